@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QGraphicsView>
+
+class QLabel;
+class Scene;
+
+// The game window: a view onto the play field with the dot's words laid over
+// it, and the verdict when the player closes it.
+class Quibbet : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    explicit Quibbet(QWidget *parent = nullptr);
+
+public slots:
+    void setText(const QString &text);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Scene *scene;
+    QLabel *label;
+};

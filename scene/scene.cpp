@@ -1,0 +1,73 @@
+#include "scene.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QGraphicsEllipseItem>
+#include <QPen>
+#include <QTimer>
+
+namespace {
+const QString scriptPath = QStringLiteral(":/data.xml");
+constexpr int pollIntervalMs = 10;
+constexpr qreal dotSize = 50;
+constexpr qreal pinpointSize = 5;
+// The dodging dot's top-left corner lands in -150 ... 149 on each axis.
+constexpr quint32 dodgeSpan = 300;
+constexpr int dodgeOffset = 150;
+} // namespace
+
+Scene::Scene(QObject *parent)
+    : QGraphicsScene(parent)
+    , timer(new QTimer(this))
+{
+    connect(timer, &QTimer::timeout, this, &Scene::advance);
+    timer->start(pollIntervalMs);
+
+    // The view sets the rectangle it shows; this one only gives the scene a
+    // fixed extent so it does not grow with the items.
+    setSceneRect(0, 0, 600, 400);
+
+    source.load(scriptPath);
+}
+
+void Scene::nextDot()
+{
+    clear();
+
+    const DotInfo entry = source.next();
+    const QColor red(QStringLiteral("red"));
+    const QPen pen(red);
+    const QBrush brush(red, Qt::SolidPattern);
+
+    QRectF rect(-dotSize / 2, -dotSize / 2, dotSize, dotSize);
+    switch (entry.dotType) {
+    case DotInfo::Pinpoint:
+        rect = QRectF(-pinpointSize / 2, -pinpointSize / 2, pinpointSize, pinpointSize);
+        break;
+    case DotInfo::Dodging: {
+        // The first draw places the dot vertically, the second horizontally.
+        const quint32 r1 = random.generate();
+        const quint32 r2 = random.generate();
+        rect.moveTo(int(r2 % dodgeSpan) - dodgeOffset, int(r1 % dodgeSpan) - dodgeOffset);
+        break;
+    }
+    default:
+        break;
+    }
+
+    QGraphicsEllipseItem *dot = addEllipse(rect, pen, brush);
+    dot->setFlag(QGraphicsItem::ItemIsSelectable, true);
+
+    emit textChanged(entry.text);
+}
+
+void Scene::advance()
+{
+    if (!selectedItems().isEmpty())
+        nextDot();
+}
+
+bool Scene::isRepeated() const
+{
+    return source.isRepeated();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "dotinfosource.h"
+
+#include <QGraphicsScene>
+#include <QRandomGenerator>
+
+class QTimer;
+
+// The play field: one red dot, moved on by one script entry each time the
+// player has selected it with a click.
+class Scene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    explicit Scene(QObject *parent = nullptr);
+
+    // Replaces the dot with the one for the next script entry and announces
+    // that entry's text.
+    void nextDot();
+    bool isRepeated() const;
+
+public slots:
+    // Deliberately hides QGraphicsScene::advance: the timer polls the
+    // selection here instead of the scene handling mouse events itself.
+    void advance();
+
+signals:
+    void textChanged(const QString &text);
+
+private:
+    QTimer *timer;
+    DotInfoSource source;
+    // Fixed seed: the dodging dot jumps to the same places on every run.
+    QRandomGenerator random{1};
+};

@@ -1,0 +1,64 @@
+#include "dotinfosource.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNode>
+#include <QDomNodeList>
+#include <QFile>
+#include <QtDebug>
+
+void DotInfoSource::load(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        qCritical() << "file can't open";
+
+    // An unopened file fails to parse too, so both messages appear for it.
+    QDomDocument document;
+    if (!document.setContent(&file))
+        qCritical() << "QDomDocument can't setContent";
+    file.close();
+
+    const QDomNodeList nodes = document.documentElement().childNodes();
+    for (int i = 0; i < nodes.size(); ++i) {
+        const QDomNode node = nodes.at(i);
+        DotInfo entry;
+
+        const QDomElement dotType = node.firstChildElement(QStringLiteral("dottype"));
+        if (dotType.isNull())
+            qCritical() << "no dottype";
+        // toInt gives 0 for text that is not a number, which is the default we want.
+        entry.dotType = dotType.text().toInt(nullptr, 10);
+
+        const QDomElement text = node.firstChildElement(QStringLiteral("text"));
+        if (text.isNull())
+            qCritical() << "no text";
+        entry.text = text.text();
+
+        dotInfoList.append(entry);
+    }
+}
+
+DotInfo DotInfoSource::next()
+{
+    if (dotInfoList.isEmpty()) {
+        // Nothing to hand out: a plain centred dot with no text keeps the game
+        // running, and the cursor stays where it was.
+        qCritical() << "dotInfoList's size is zero";
+        return DotInfo();
+    }
+
+    ++index;
+    // The wrap happens one before the end, so the last entry is never shown;
+    // the game has always played this way and the scripts are written for it.
+    if (index == dotInfoList.size() - 1) {
+        repeated = true;
+        index = 0;
+    }
+    return dotInfoList.at(index);
+}
+
+bool DotInfoSource::isRepeated() const
+{
+    return repeated;
+}
