@@ -7,7 +7,7 @@
 #include <QTimer>
 
 namespace {
-const QString scriptPath = QStringLiteral(":/data.xml");
+const QString builtInScript = QStringLiteral(":/data.xml");
 constexpr int pollIntervalMs = 10;
 constexpr qreal dotSize = 50;
 constexpr qreal pinpointSize = 5;
@@ -17,6 +17,11 @@ constexpr int dodgeOffset = 150;
 } // namespace
 
 Scene::Scene(QObject *parent)
+    : Scene(builtInScript, parent)
+{
+}
+
+Scene::Scene(const QString &scriptPath, QObject *parent)
     : QGraphicsScene(parent)
     , timer(new QTimer(this))
 {

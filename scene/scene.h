@@ -14,7 +14,10 @@ class Scene : public QGraphicsScene
     Q_OBJECT
 
 public:
+    // Plays the script built into the program.
     explicit Scene(QObject *parent = nullptr);
+    // Plays the script at scriptPath instead: for tests and benchmarks.
+    Scene(const QString &scriptPath, QObject *parent);
 
     // Replaces the dot with the one for the next script entry and announces
     // that entry's text.

@@ -13,10 +13,14 @@ void DotInfoSource::load(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         qCritical() << "file can't open";
 
-    // An unopened file fails to parse too, so both messages appear for it.
+    // An unopened file counts as one that does not parse; reading it would
+    // only add Qt's own warning. Qt 6 keeps what it parsed before an error,
+    // so a broken document is dropped whole here.
     QDomDocument document;
-    if (!document.setContent(&file))
+    if (!file.isOpen() || !document.setContent(&file)) {
         qCritical() << "QDomDocument can't setContent";
+        document.clear();
+    }
     file.close();
 
     const QDomNodeList nodes = document.documentElement().childNodes();
@@ -51,7 +55,9 @@ DotInfo DotInfoSource::next()
     ++index;
     // The wrap happens one before the end, so the last entry is never shown;
     // the game has always played this way and the scripts are written for it.
-    if (index == dotInfoList.size() - 1) {
+    // ">=" and not "==": a one-entry list would otherwise run past its end on
+    // the second call.
+    if (index >= dotInfoList.size() - 1) {
         repeated = true;
         index = 0;
     }
