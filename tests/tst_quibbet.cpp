@@ -1,0 +1,160 @@
+#include "dotinfosource.h"
+#include "quibbet.h"
+#include "scene.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString firstEntryText()
+{
+    DotInfoSource source;
+    source.load(QStringLiteral(":/data.xml"));
+    return source.next().text;
+}
+
+struct Verdict {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Closes the window as the player would and answers the box, if one comes,
+// with its Ok button.
+Verdict closeAndAnswer(Quibbet &window)
+{
+    Verdict verdict;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&verdict] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || verdict.shown)
+            return;
+        verdict = {true, box->windowTitle(), box->text(), box->standardButtons()};
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+    });
+    watcher.start(10);
+    window.close();
+    return verdict;
+}
+
+} // namespace
+
+class TestQuibbet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsAsTheGameWindow();
+    void setTextReplacesOnlyTheText();
+    void clickThroughTheLabelReachesTheDot();
+    void closingBeforeTheWrapShowsNothing();
+    void closingAfterTheWrapDeclaresVictory();
+};
+
+void TestQuibbet::startsAsTheGameWindow()
+{
+    Quibbet window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Ostra Quibbet"));
+    QCOMPARE(window.size(), QSize(640, 480));
+    QCOMPARE(window.minimumSize(), QSize(640, 480));
+    QCOMPARE(window.maximumSize(), QSize(640, 480));
+
+    auto *label = window.findChild<QLabel *>();
+    QVERIFY(label);
+    QCOMPARE(label->text(), firstEntryText());
+    QCOMPARE(label->alignment(), Qt::AlignCenter);
+    QCOMPARE(label->styleSheet(), QStringLiteral("font-family: 標楷體; font-size: 20px;"));
+
+    // The dot sits at the centre of the view, the text below it.
+    const QList<QGraphicsItem *> items = window.items();
+    QCOMPARE(items.size(), 1);
+    const QPoint dotCentre = window.mapFromScene(items.first()->sceneBoundingRect().center());
+    const QPoint viewCentre = window.viewport()->rect().center();
+    QVERIFY((dotCentre - viewCentre).manhattanLength() <= 2);
+    QCOMPARE(items.first()->boundingRect().size().toSize(), QSize(51, 51));
+    const QRect labelInViewport(window.viewport()->mapFrom(&window, label->geometry().topLeft()),
+                                label->size());
+    QVERIFY(labelInViewport.top() > dotCentre.y() + 25);
+    QVERIFY(labelInViewport.bottom() < window.viewport()->height());
+}
+
+void TestQuibbet::setTextReplacesOnlyTheText()
+{
+    Quibbet window;
+    auto *label = window.findChild<QLabel *>();
+    const QList<QGraphicsItem *> before = window.items();
+
+    for (const QString &text : {QStringLiteral("kill -9 $$"), QString(), QStringLiteral("  呀~  ")}) {
+        window.setText(text);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(window.items(), before);
+        QCOMPARE(label->styleSheet(), QStringLiteral("font-family: 標楷體; font-size: 20px;"));
+    }
+}
+
+void TestQuibbet::clickThroughTheLabelReachesTheDot()
+{
+    Quibbet window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *label = window.findChild<QLabel *>();
+    auto *scene = window.findChild<Scene *>();
+
+    // Put a dot right under the text, where the label covers the view.
+    const QPoint underText = label->geometry().center();
+    const QPointF scenePoint = window.mapToScene(window.viewport()->mapFrom(&window, underText));
+    scene->clear();
+    scene->addEllipse(QRectF(scenePoint - QPointF(25, 25), QSizeF(50, 50)))
+        ->setFlag(QGraphicsItem::ItemIsSelectable);
+
+    QWidget *hit = window.childAt(underText);
+    QCOMPARE(hit, window.viewport());
+    const QString before = label->text();
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&window, underText));
+    QTRY_VERIFY(label->text() != before);
+}
+
+void TestQuibbet::closingBeforeTheWrapShowsNothing()
+{
+    Quibbet window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<Scene *>()->nextDot();
+
+    const Verdict verdict = closeAndAnswer(window);
+    QVERIFY(!verdict.shown);
+    QVERIFY(!window.isVisible());
+}
+
+void TestQuibbet::closingAfterTheWrapDeclaresVictory()
+{
+    Quibbet window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *scene = window.findChild<Scene *>();
+    auto *label = window.findChild<QLabel *>();
+    while (!scene->isRepeated())
+        scene->nextDot();
+    QCOMPARE(label->text(), firstEntryText());
+
+    const Verdict verdict = closeAndAnswer(window);
+    QVERIFY(verdict.shown);
+    QCOMPARE(verdict.title, QStringLiteral("I win!"));
+    QCOMPARE(verdict.text, QStringLiteral("哈哈，果然說重覆的話你就會把我關掉~~"));
+    QCOMPARE(verdict.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(TestQuibbet)
+#include "tst_quibbet.moc"

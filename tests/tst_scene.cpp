@@ -1,0 +1,147 @@
+#include "scene.h"
+
+#include <QBrush>
+#include <QGraphicsEllipseItem>
+#include <QPen>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(FIXTURES_DIR "/") + QLatin1String(name);
+}
+
+// Long enough for several 10 ms polls.
+constexpr int severalTicksMs = 80;
+
+QGraphicsEllipseItem *onlyDot(const Scene &scene)
+{
+    const QList<QGraphicsItem *> items = scene.items();
+    if (items.size() != 1)
+        return nullptr;
+    return qgraphicsitem_cast<QGraphicsEllipseItem *>(items.first());
+}
+
+QList<QRectF> dodgingRects(int count)
+{
+    Scene scene(fixture("dodging.xml"), nullptr);
+    QList<QRectF> rects;
+    for (int i = 0; i < count; ++i) {
+        scene.nextDot();
+        rects.append(onlyDot(scene)->rect());
+    }
+    return rects;
+}
+
+} // namespace
+
+class TestScene : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyUntilFirstDot();
+    void dotPerKind();
+    void oneStepPerSelection();
+    void dodgingIsRepeatableAndInRange();
+    void repeatedFollowsTheScript();
+};
+
+void TestScene::emptyUntilFirstDot()
+{
+    Scene scene(fixture("kinds.xml"), nullptr);
+    QSignalSpy texts(&scene, &Scene::textChanged);
+    QVERIFY(scene.items().isEmpty());
+    QTest::qWait(severalTicksMs);
+    QVERIFY(scene.items().isEmpty());
+    QCOMPARE(texts.count(), 0);
+}
+
+void TestScene::dotPerKind()
+{
+    struct Expected {
+        QString text;
+        QRectF rect; // a null rect: dodging, checked for size only
+    };
+    const QRectF centred(-25, -25, 50, 50);
+    const QList<Expected> expected{
+        {"centred", centred},
+        {"pinpoint", QRectF(-2.5, -2.5, 5, 5)},
+        {"dodging", QRectF()},
+        {"unknown kind", centred},
+        {"negative kind", centred},
+    };
+
+    Scene scene(fixture("kinds.xml"), nullptr);
+    QSignalSpy texts(&scene, &Scene::textChanged);
+    for (const Expected &step : expected) {
+        scene.nextDot();
+        QCOMPARE(texts.count(), 1);
+        QCOMPARE(texts.takeFirst().at(0).toString(), step.text);
+
+        QGraphicsEllipseItem *dot = onlyDot(scene);
+        QVERIFY2(dot, "the scene must hold exactly one ellipse");
+        QCOMPARE(dot->flags(), QGraphicsItem::ItemIsSelectable);
+        QVERIFY(!dot->isSelected());
+        QCOMPARE(dot->pen().color(), QColor(Qt::red));
+        QCOMPARE(dot->brush().color(), QColor(Qt::red));
+        QCOMPARE(dot->brush().style(), Qt::SolidPattern);
+        if (step.rect.isNull())
+            QCOMPARE(dot->rect().size(), QSizeF(50, 50));
+        else
+            QCOMPARE(dot->rect(), step.rect);
+    }
+}
+
+void TestScene::oneStepPerSelection()
+{
+    Scene scene(fixture("kinds.xml"), nullptr);
+    scene.nextDot();
+    QSignalSpy texts(&scene, &Scene::textChanged);
+
+    QTest::qWait(severalTicksMs);
+    QCOMPARE(texts.count(), 0);
+
+    onlyDot(scene)->setSelected(true);
+    QTRY_COMPARE(texts.count(), 1);
+    QCOMPARE(texts.at(0).at(0).toString(), QStringLiteral("pinpoint"));
+    // The new dot starts unselected, so the game waits for the next click.
+    QVERIFY(scene.selectedItems().isEmpty());
+    QTest::qWait(severalTicksMs);
+    QCOMPARE(texts.count(), 1);
+    QCOMPARE(scene.items().size(), 1);
+}
+
+void TestScene::dodgingIsRepeatableAndInRange()
+{
+    const QList<QRectF> first = dodgingRects(8);
+    QCOMPARE(dodgingRects(8), first);
+
+    for (const QRectF &rect : first) {
+        QCOMPARE(rect.size(), QSizeF(50, 50));
+        QVERIFY2(rect.x() >= -150 && rect.x() <= 149 && rect.y() >= -150 && rect.y() <= 149,
+                 qPrintable(QStringLiteral("corner at %1, %2").arg(rect.x()).arg(rect.y())));
+        QCOMPARE(rect.x(), qRound(rect.x()));
+        QCOMPARE(rect.y(), qRound(rect.y()));
+    }
+    // Each dodge draws its own place.
+    for (int i = 1; i < first.size(); ++i)
+        QVERIFY(!first.mid(0, i).contains(first.at(i)));
+}
+
+void TestScene::repeatedFollowsTheScript()
+{
+    Scene scene(fixture("kinds.xml"), nullptr);
+    for (int step = 0; step < 5; ++step) {
+        QVERIFY(!scene.isRepeated());
+        scene.nextDot();
+    }
+    QVERIFY(!scene.isRepeated());
+    scene.nextDot();
+    QVERIFY(scene.isRepeated());
+}
+
+QTEST_MAIN(TestScene)
+#include "tst_scene.moc"
