@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Plays the built game on a real X server with real input, as a player would:
+# finds the dot on screenshots, clicks it with xdotool, closes the window
+# through the window manager, and answers the verdict.
+#
+# usage: play.sh QUIBBET PROBE SCRIPT_XML
+# Set E2E_SHOTS to a folder to keep the screenshots worth looking at.
+set -euo pipefail
+
+quibbet=$1
+probe=$2
+script=$3
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/*.log; do [ -s "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }; done
+    exit 1
+}
+
+keep() {
+    if [ -n "${E2E_SHOTS:-}" ]; then
+        mkdir -p "$E2E_SHOTS"
+        cp "$work/shot.png" "$E2E_SHOTS/$1.png"
+    fi
+}
+
+# A display of our own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+
+# One line per entry, "dottype texthash", in script order.
+mapfile -t entries < <("$probe" script "$script")
+n=${#entries[@]}
+((n >= 3)) || fail "the script needs at least three entries, has $n"
+kind() { echo "${entries[$1]%% *}"; }
+
+wid=""
+shot() {
+    import -window "$wid" "$work/shot.png" 2>>"$work/import.log" && "$probe" shot "$work/shot.png"
+}
+
+# Waits until the window shows something other than "$1" and has settled.
+shot_after() {
+    local now next
+    for _ in $(seq 100); do
+        now=$(shot)
+        if [ "${now%% *}" != "${1%% *}" ]; then
+            sleep 0.05
+            next=$(shot)
+            [ "$next" = "$now" ] && { echo "$now"; return 0; }
+        fi
+        sleep 0.03
+    done
+    return 1
+}
+
+# Checks the dot on shot "$1" against script entry "$2".
+check_dot() {
+    local box x y w h
+    read -r _ box <<<"$1"
+    [ "$box" != none ] || fail "entry $2: no dot on screen"
+    read -r _ x y w h <<<"$1"
+    case $(kind "$2") in
+    1)
+        ((w <= 8 && h <= 8)) || fail "entry $2: a pinpoint is ${w}x${h}"
+        ;;
+    *)
+        ((w >= 49 && w <= 53 && h >= 49 && h <= 53)) || fail "entry $2: the dot is ${w}x${h}"
+        ;;
+    esac
+    if [ "$(kind "$2")" != 2 ]; then
+        # Centred kinds sit at the centre of the 640 x 480 window.
+        local cx=$((x + w / 2)) cy=$((y + h / 2))
+        ((cx >= 318 && cx <= 322 && cy >= 238 && cy <= 242)) ||
+            fail "entry $2: the dot is centred at $cx,$cy"
+    fi
+}
+
+# Starts the game, makes "$1" clicks on the dot, closes the window and checks
+# the verdict: "$2" is "box" or "none". Dodging dots' places go to file "$3".
+play() {
+    local clicks=$1 verdict=$2 places=$3
+    : >"$places"
+    "$quibbet" >"$work/game.log" 2>&1 &
+    local game=$!
+    pids+=("$game")
+
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ostra Quibbet$' | head -n 1) ||
+        fail "no game window"
+    local geometry
+    geometry=$(xdotool getwindowgeometry "$wid" | awk '/Geometry/ {print $2}')
+    [ "$geometry" = 640x480 ] || fail "the window is $geometry"
+
+    local s=""
+    for _ in $(seq 100); do
+        s=$(shot 2>/dev/null) && [[ $s != *none ]] && break
+        sleep 0.1
+    done
+    check_dot "$s" 0
+    keep start
+    local first=${s%% *}
+
+    # A click on empty space changes nothing.
+    xdotool mousemove --window "$wid" 20 20 click 1
+    sleep 0.3
+    [ "$(shot)" = "$s" ] || fail "a click beside the dot changed the window"
+
+    local k x y w h entry previous
+    for ((k = 1; k <= clicks; k++)); do
+        read -r _ x y w h <<<"$s"
+        xdotool mousemove --window "$wid" $((x + w / 2)) $((y + h / 2)) click 1
+        entry=$((k % (n - 1)))
+        previous=$(((k - 1) % (n - 1)))
+        if [ "${entries[$entry]}" = "${entries[$previous]}" ] && [ "$(kind "$entry")" != 2 ]; then
+            # Same dot, same words: nothing to see change.
+            sleep 0.2
+            s=$(shot)
+        else
+            s=$(shot_after "$s") || fail "click $k on the dot did not move the game on"
+        fi
+        check_dot "$s" "$entry"
+        if [ "$(kind "$entry")" = 2 ]; then
+            read -r _ x y w h <<<"$s"
+            echo "$k $x $y" >>"$places"
+            keep "dodging-$k"
+        fi
+        if ((entry == 0)) && [ "${s%% *}" != "$first" ]; then
+            fail "after click $k the first entry should show again"
+        fi
+    done
+
+    wmctrl -c 'Ostra Quibbet'
+    if [ "$verdict" = box ]; then
+        local box
+        box=$(timeout 10 xdotool search --sync --onlyvisible --name '^I win!$' | head -n 1) ||
+            fail "no 'I win!' box after $clicks clicks"
+        if [ -n "${E2E_SHOTS:-}" ]; then
+            sleep 0.3
+            import -window root "$E2E_SHOTS/verdict.png"
+        fi
+        xdotool windowactivate --sync "$box" key Return
+    else
+        sleep 0.5
+        if xdotool search --onlyvisible --name '^I win!$' >/dev/null; then
+            fail "an 'I win!' box after only $clicks clicks"
+        fi
+    fi
+
+    for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game" 2>/dev/null && fail "the game is still running after closing"
+    local rc=0
+    wait "$game" || rc=$?
+    ((rc == 0)) || fail "the game exited with $rc"
+    echo "ok: $clicks clicks, verdict $verdict"
+}
+
+# Just before the wrap the game has not won yet; one click later it has.
+play $((n - 2)) none "$work/places-1"
+play $((n - 1)) box "$work/places-2"
+
+# The dodging dot jumps to the same places on every run.
+head -n "$(wc -l <"$work/places-1")" "$work/places-2" | diff "$work/places-1" - ||
+    fail "the dodging dots moved between runs"
+echo "ok: dodging places the same in both runs ($(wc -l <"$work/places-1") dodges)"

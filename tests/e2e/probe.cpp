@@ -1,0 +1,78 @@
+// Reads what the end-to-end player needs to know, so the shell script that
+// drives the game stays free of image and XML parsing:
+//   probe script FILE   one line per script entry: its dottype and a hash of its text
+//   probe shot PNG      a hash of the pixels, then the red dot's box "x y w h" or "none"
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDomDocument>
+#include <QFile>
+#include <QImage>
+#include <QTextStream>
+
+namespace {
+
+int printScript(const QString &fileName)
+{
+    QFile file(fileName);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return 1;
+    QTextStream out(stdout);
+    const QDomNodeList nodes = document.documentElement().childNodes();
+    for (int i = 0; i < nodes.size(); ++i) {
+        const QDomNode node = nodes.at(i);
+        const QByteArray text = node.firstChildElement(QStringLiteral("text")).text().toUtf8();
+        out << node.firstChildElement(QStringLiteral("dottype")).text().toInt() << ' '
+            << QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex() << '\n';
+    }
+    return 0;
+}
+
+bool isDotRed(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+}
+
+int printShot(const QString &fileName)
+{
+    QImage image(fileName);
+    if (image.isNull())
+        return 1;
+    image = image.convertToFormat(QImage::Format_RGB32);
+
+    QRect dot;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (isDotRed(line[x]))
+                dot |= QRect(x, y, 1, 1);
+        }
+    }
+
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
+                                    image.width() * 4));
+
+    QTextStream out(stdout);
+    out << hash.result().toHex() << ' ';
+    if (dot.isNull())
+        out << "none\n";
+    else
+        out << dot.x() << ' ' << dot.y() << ' ' << dot.width() << ' ' << dot.height() << '\n';
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("script"))
+        return printScript(args.at(2));
+    if (args.size() == 3 && args.at(1) == QLatin1String("shot"))
+        return printShot(args.at(2));
+    QTextStream(stderr) << "usage: probe script FILE | probe shot PNG\n";
+    return 2;
+}
