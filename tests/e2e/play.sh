@@ -4,7 +4,7 @@
 # through the window manager, and answers the verdict.
 #
 # usage: play.sh QUIBBET PROBE SCRIPT_XML
-# Set E2E_SHOTS to a folder to keep the screenshots worth looking at.
+# Set E2E_SHOTS to a folder to keep a screenshot of every step and of the verdict.
 set -euo pipefail
 
 quibbet=$1
@@ -115,7 +115,7 @@ play() {
         sleep 0.1
     done
     check_dot "$s" 0
-    keep start
+    keep "run-$clicks-step-0"
     local first=${s%% *}
 
     # A click on empty space changes nothing.
@@ -140,8 +140,8 @@ play() {
         if [ "$(kind "$entry")" = 2 ]; then
             read -r _ x y w h <<<"$s"
             echo "$k $x $y" >>"$places"
-            keep "dodging-$k"
         fi
+        keep "run-$clicks-step-$k"
         if ((entry == 0)) && [ "${s%% *}" != "$first" ]; then
             fail "after click $k the first entry should show again"
         fi
