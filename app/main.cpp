@@ -1,6 +1,8 @@
+#include "discicon.h"
 #include "quibbet.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -8,6 +10,12 @@ int main(int argc, char *argv[])
     // build makes MSVC store the literals that way too), so there are no
     // codecs to install.
     QApplication app(argc, argv);
+    // Desktop shells find the installed icon and name through this.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBET_APP_ID));
+#ifndef Q_OS_WIN
+    // On Windows the window takes the executable's icon resource instead.
+    QApplication::setWindowIcon(DiscIcon::icon());
+#endif
 
     Quibbet window;
     window.show();

@@ -1,5 +1,6 @@
 #include "quibbet.h"
 
+#include "kaiface.h"
 #include "scene.h"
 
 #include <QCloseEvent>
@@ -20,6 +21,7 @@ Quibbet::Quibbet(QWidget *parent)
     // Centred on the origin, where the dot sits.
     setSceneRect(-300, -200, 600, 400);
 
+    registerKaiSubstitutes();
     label = new QLabel(this);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("font-family: 標楷體; font-size: 20px;"));
