@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGraphicsItem>
 #include <QLabel>
 #include <QMessageBox>
@@ -45,6 +47,15 @@ Verdict closeAndAnswer(Quibbet &window)
     return verdict;
 }
 
+// What a label draws of itself, without any background.
+QImage textOnWhite(QLabel &label)
+{
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 } // namespace
 
 class TestQuibbet : public QObject
@@ -54,6 +65,7 @@ class TestQuibbet : public QObject
 private slots:
     void startsAsTheGameWindow();
     void setTextReplacesOnlyTheText();
+    void labelSpeaksInAKaiFace();
     void clickThroughTheLabelReachesTheDot();
     void closingBeforeTheWrapShowsNothing();
     void closingAfterTheWrapDeclaresVictory();
@@ -101,6 +113,29 @@ void TestQuibbet::setTextReplacesOnlyTheText()
         QCOMPARE(window.items(), before);
         QCOMPARE(label->styleSheet(), QStringLiteral("font-family: 標楷體; font-size: 20px;"));
     }
+}
+
+void TestQuibbet::labelSpeaksInAKaiFace()
+{
+    const QString kai = QStringLiteral("AR PL UKai TW");
+    if (!QFontDatabase::families().contains(kai))
+        QSKIP("fonts-arphic-ukai is not installed");
+
+    Quibbet window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *label = window.findChild<QLabel *>();
+    QCOMPARE(QFontInfo(label->font()).family(), kai);
+    QCOMPARE(QFontInfo(label->font()).pixelSize(), 20);
+
+    // And it draws with it: the same line set in that face by name looks the same.
+    QLabel reference(label->text());
+    QFont font(kai);
+    font.setPixelSize(20);
+    reference.setFont(font);
+    reference.setAlignment(Qt::AlignCenter);
+    reference.resize(label->size());
+    QCOMPARE(textOnWhite(*label), textOnWhite(reference));
 }
 
 void TestQuibbet::clickThroughTheLabelReachesTheDot()

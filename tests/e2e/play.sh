@@ -11,40 +11,9 @@ quibbet=$1
 probe=$2
 script=$3
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do [ -s "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }; done
-    exit 1
-}
-
-keep() {
-    if [ -n "${E2E_SHOTS:-}" ]; then
-        mkdir -p "$E2E_SHOTS"
-        cp "$work/shot.png" "$E2E_SHOTS/$1.png"
-    fi
-}
-
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+# shellcheck source=xsession.sh
+. "$(dirname "$0")/xsession.sh"
+start_x
 
 # One line per entry, "dottype texthash", in script order.
 mapfile -t entries < <("$probe" script "$script")
@@ -54,7 +23,7 @@ kind() { echo "${entries[$1]%% *}"; }
 
 wid=""
 shot() {
-    import -window "$wid" "$work/shot.png" 2>>"$work/import.log" && "$probe" shot "$work/shot.png"
+    grab "$wid" && "$probe" shot "$work/shot.png"
 }
 
 # Waits until the window shows something other than "$1" and has settled.
@@ -103,11 +72,11 @@ play() {
     local game=$!
     pids+=("$game")
 
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ostra Quibbet$' | head -n 1) ||
-        fail "no game window"
+    wid=$(find_window "Ostra Quibbet") || fail "no game window"
     local geometry
     geometry=$(xdotool getwindowgeometry "$wid" | awk '/Geometry/ {print $2}')
     [ "$geometry" = 640x480 ] || fail "the window is $geometry"
+    check_red_icon "$wid"
 
     local s=""
     for _ in $(seq 100); do
@@ -150,8 +119,7 @@ play() {
     wmctrl -c 'Ostra Quibbet'
     if [ "$verdict" = box ]; then
         local box
-        box=$(timeout 10 xdotool search --sync --onlyvisible --name '^I win!$' | head -n 1) ||
-            fail "no 'I win!' box after $clicks clicks"
+        box=$(find_window "I win!" 10) || fail "no 'I win!' box after $clicks clicks"
         if [ -n "${E2E_SHOTS:-}" ]; then
             sleep 0.3
             import -window root "$E2E_SHOTS/verdict.png"
@@ -164,11 +132,7 @@ play() {
         fi
     fi
 
-    for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$game" 2>/dev/null && fail "the game is still running after closing"
-    local rc=0
-    wait "$game" || rc=$?
-    ((rc == 0)) || fail "the game exited with $rc"
+    check_exit "$game"
     echo "ok: $clicks clicks, verdict $verdict"
 }
 

@@ -2,6 +2,8 @@
 // drives the game stays free of image and XML parsing:
 //   probe script FILE   one line per script entry: its dottype and a hash of its text
 //   probe shot PNG      a hash of the pixels, then the red dot's box "x y w h" or "none"
+//   probe disc PNG X Y W H   in that box, the count of pure red pixels and of
+//                            pixels that are neither pure red nor pure white
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDomDocument>
@@ -63,6 +65,27 @@ int printShot(const QString &fileName)
     return 0;
 }
 
+int printDisc(const QString &fileName, const QRect &box)
+{
+    QImage image(fileName);
+    if (image.isNull())
+        return 1;
+    image = image.convertToFormat(QImage::Format_RGB32);
+    int red = 0;
+    int other = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xff000000;
+            if (pixel == 0xffff0000)
+                ++red;
+            else if (pixel != 0xffffffff)
+                ++other;
+        }
+    }
+    QTextStream(stdout) << red << ' ' << other << '\n';
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -73,6 +96,9 @@ int main(int argc, char *argv[])
         return printScript(args.at(2));
     if (args.size() == 3 && args.at(1) == QLatin1String("shot"))
         return printShot(args.at(2));
-    QTextStream(stderr) << "usage: probe script FILE | probe shot PNG\n";
+    if (args.size() == 7 && args.at(1) == QLatin1String("disc"))
+        return printDisc(args.at(2), QRect(args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt(),
+                                           args.at(6).toInt()));
+    QTextStream(stderr) << "usage: probe script FILE | probe shot PNG | probe disc PNG X Y W H\n";
     return 2;
 }

@@ -1,0 +1,73 @@
+# Shared by the end-to-end scripts: a private X display with a window manager,
+# screenshots of a window, and cleaning up what was started. Source it.
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    local log
+    echo "FAIL: $*" >&2
+    for log in "$work"/*.log; do [ -s "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }; done
+    exit 1
+}
+
+# Starts Xvfb on a free display number and openbox on it; exports DISPLAY.
+start_x() {
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+
+    openbox >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+    wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+}
+
+# The id of the visible window titled exactly "$1", waiting for it to appear.
+find_window() {
+    timeout "${2:-20}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# Takes a screenshot of window "$1" into "$work/shot.png".
+grab() {
+    import -window "$1" "$work/shot.png" 2>>"$work/import.log"
+}
+
+# Checks that window "$1" carries an icon whose middle pixel is opaque red.
+check_red_icon() {
+    local values
+    values=$(xprop -id "$1" -notype 32c _NET_WM_ICON) || fail "no _NET_WM_ICON"
+    # "_NET_WM_ICON = w, h, pixels..." for each size in turn; read the first.
+    read -r -a values <<<"$(echo "${values#*=}" | tr -d ',')"
+    ((${#values[@]} > 2)) || fail "the window has no icon"
+    local w=${values[0]} h=${values[1]}
+    local middle=${values[$((2 + (h / 2) * w + w / 2))]}
+    ((middle == 0xffff0000)) || fail "the icon's middle pixel is $(printf '%#x' "$middle"), not red"
+    echo "ok: the window's icon is ${w}x${h} and red"
+}
+
+# Waits for process "$1" to end and checks that it exited with 0.
+check_exit() {
+    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$1" 2>/dev/null && fail "the game is still running after closing"
+    local rc=0
+    wait "$1" || rc=$?
+    ((rc == 0)) || fail "the game exited with $rc"
+}
+
+# Keeps the last screenshot as "$1".png when E2E_SHOTS names a folder.
+keep() {
+    if [ -n "${E2E_SHOTS:-}" ]; then
+        mkdir -p "$E2E_SHOTS"
+        cp "$work/shot.png" "$E2E_SHOTS/$1.png"
+    fi
+}
