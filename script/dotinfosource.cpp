@@ -1,5 +1,8 @@
 #include "dotinfosource.h"
 
+#include "xmlnesting.h"
+
+#include <QBuffer>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNode>
@@ -7,21 +10,34 @@
 #include <QFile>
 #include <QtDebug>
 
+namespace {
+// A script is three levels deep; anything near this is not a script.
+constexpr int maxNesting = 1000;
+} // namespace
+
 void DotInfoSource::load(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (!opened)
         qCritical() << "file can't open";
+    const QByteArray content = opened ? file.readAll() : QByteArray();
+    file.close();
 
-    // An unopened file counts as one that does not parse; reading it would
-    // only add Qt's own warning. Qt 6 keeps what it parsed before an error,
-    // so a broken document is dropped whole here.
+    // An unopened file counts as one that does not parse, and so does one
+    // nested too deep for the DOM parser to finish in reasonable time. Qt 6
+    // keeps what it parsed before an error, so a broken document is dropped
+    // whole here.
+    // Parsed through a QBuffer: Qt 6.4's QByteArray overload of setContent
+    // takes a slower road to the same result.
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
     QDomDocument document;
-    if (!file.isOpen() || !document.setContent(&file)) {
+    if (!opened || nestsDeeperThan(content, maxNesting) || !document.setContent(&buffer)) {
         qCritical() << "QDomDocument can't setContent";
         document.clear();
     }
-    file.close();
 
     const QDomNodeList nodes = document.documentElement().childNodes();
     for (int i = 0; i < nodes.size(); ++i) {

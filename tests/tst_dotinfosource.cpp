@@ -2,6 +2,7 @@
 #include "messagelog.h"
 
 #include <QResource>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -29,6 +30,13 @@ void loadNumbered(DotInfoSource &source, int n)
 
 using Entries = QList<QPair<qint32, QString>>;
 
+// A one-entry script whose entry holds depth levels of nested elements.
+QByteArray nestedScript(int depth)
+{
+    return "<quibbet><state><dottype>1</dottype>" + QByteArray("<a>").repeated(depth)
+           + QByteArray("</a>").repeated(depth) + "<text>deep</text></state><state/></quibbet>";
+}
+
 } // namespace
 
 class TestDotInfoSource : public QObject
@@ -36,13 +44,27 @@ class TestDotInfoSource : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cursorCycle_data();
     void cursorCycle();
     void emptyListKeepsRunning();
     void load_data();
     void load();
     void builtInScriptIsCompressedResource();
+
+private:
+    QTemporaryDir generated;
 };
+
+void TestDotInfoSource::initTestCase()
+{
+    QVERIFY(generated.isValid());
+    for (int depth : {900, 100000}) {
+        QFile file(generated.filePath(QStringLiteral("nested-%1.xml").arg(depth)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(nestedScript(depth));
+    }
+}
 
 void TestDotInfoSource::cursorCycle_data()
 {
@@ -121,6 +143,15 @@ void TestDotInfoSource::load_data()
     QTest::newRow("truncated document") << fixture("truncated.xml")
         << QStringList{"QDomDocument can't setContent"} << Entries();
     QTest::newRow("mismatched tags") << fixture("mismatched.xml")
+        << QStringList{"QDomDocument can't setContent"} << Entries();
+    QTest::newRow("nesting 900 deep still loads") << generated.filePath("nested-900.xml")
+        << QStringList{"no dottype", "no text"} << Entries{{1, "deep"}, {0, ""}};
+    // Qt's DOM parser would take about a minute over this one.
+    QTest::newRow("nesting 100 000 deep") << generated.filePath("nested-100000.xml")
+        << QStringList{"QDomDocument can't setContent"} << Entries();
+    QTest::newRow("entity expansion bomb") << fixture("entity-bomb.xml")
+        << QStringList{"QDomDocument can't setContent"} << Entries();
+    QTest::newRow("invalid UTF-8") << fixture("invalid-utf8.xml")
         << QStringList{"QDomDocument can't setContent"} << Entries();
 }
 
