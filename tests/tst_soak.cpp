@@ -1,0 +1,48 @@
+#include "scene.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QSignalSpy>
+#include <QTest>
+
+// A long game: 100 000 clicks through the scene, as the poll sees them.
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hundredThousandSteps();
+};
+
+void TestSoak::hundredThousandSteps()
+{
+    QFile file(QStringLiteral(":/data.xml"));
+    QDomDocument document;
+    QVERIFY(file.open(QIODevice::ReadOnly) && document.setContent(&file));
+    QStringList texts;
+    const QDomNodeList states = document.documentElement().childNodes();
+    for (int i = 0; i < states.size(); ++i)
+        texts.append(states.at(i).firstChildElement(QStringLiteral("text")).text());
+    const int cycle = int(texts.size()) - 1;
+
+    Scene scene;
+    QString shown;
+    connect(&scene, &Scene::textChanged, &scene, [&shown](const QString &text) { shown = text; });
+    scene.nextDot();
+
+    for (int step = 1; step <= 100000; ++step) {
+        const QList<QGraphicsItem *> items = scene.items();
+        QCOMPARE(items.size(), 1);
+        items.first()->setSelected(true);
+        scene.advance(); // what the timer's tick does
+
+        QCOMPARE(scene.items().size(), 1);
+        QCOMPARE(scene.selectedItems().size(), 0);
+        QCOMPARE(shown, texts.at(step % cycle));
+        QCOMPARE(scene.isRepeated(), step >= cycle);
+    }
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
