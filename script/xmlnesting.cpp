@@ -44,19 +44,21 @@ bool nestsDeeperThan(QByteArrayView xml, int limit)
     int depth = 0;
     qsizetype i = 0;
     while ((i = xml.indexOf('<', i)) >= 0) {
-        const QByteArrayView rest = xml.sliced(i);
+        const char kind = i + 1 < xml.size() ? xml.at(i + 1) : '\0';
         bool emptyElement = false;
-        if (rest.startsWith("<!--")) {
-            i = skipPast(xml, i + 4, "-->");
-        } else if (rest.startsWith("<![CDATA[")) {
-            i = skipPast(xml, i + 9, "]]>");
-        } else if (rest.startsWith("<?")) {
-            i = skipPast(xml, i + 2, "?>");
-        } else if (rest.startsWith("<!")) {
-            i = skipMarkup(xml, i, &emptyElement);
-        } else if (rest.startsWith("</")) {
+        if (kind == '/') {
             --depth;
             i = skipMarkup(xml, i, &emptyElement);
+        } else if (kind == '?') {
+            i = skipPast(xml, i + 2, "?>");
+        } else if (kind == '!') {
+            const QByteArrayView rest = xml.sliced(i);
+            if (rest.startsWith("<!--"))
+                i = skipPast(xml, i + 4, "-->");
+            else if (rest.startsWith("<![CDATA["))
+                i = skipPast(xml, i + 9, "]]>");
+            else
+                i = skipMarkup(xml, i, &emptyElement);
         } else {
             i = skipMarkup(xml, i, &emptyElement);
             if (!emptyElement && ++depth > limit)

@@ -1,0 +1,56 @@
+// Preloaded into a program under measurement: at the first frame that Qt
+// hands to the display it writes the wall-clock time and the resident memory
+// to $FIRSTFRAME_OUT and, with FIRSTFRAME_EXIT=1, ends the program there.
+#include <QBackingStore>
+#include <QPoint>
+#include <QRegion>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+long residentKiB()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void reportFirstFrame()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (const char *out = std::getenv("FIRSTFRAME_OUT")) {
+        if (FILE *file = std::fopen(out, "w")) {
+            std::fprintf(file, "%lld %ld\n", now.tv_sec * 1000000000LL + now.tv_nsec, residentKiB());
+            std::fclose(file);
+        }
+    }
+    if (const char *exitNow = std::getenv("FIRSTFRAME_EXIT"); exitNow && exitNow[0] == '1')
+        _exit(0);
+}
+
+} // namespace
+
+// Stands in for Qt's own and passes every call on to it.
+void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &offset)
+{
+    using Flush = void (*)(QBackingStore *, const QRegion &, QWindow *, const QPoint &);
+    static const auto real = reinterpret_cast<Flush>(
+        dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
+    real(this, region, window, offset);
+    static bool first = true;
+    if (first) {
+        first = false;
+        reportFirstFrame();
+    }
+}

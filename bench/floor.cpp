@@ -1,0 +1,52 @@
+// The least a Qt 6 program of the game's shape costs, to measure the game
+// against: a fixed 640 x 480 view, one red ellipse and a label with one line
+// of Chinese text.
+//   --poll          adds the game's 10 ms selection poll, and nothing else
+//   --icon=drawn    sets the window icon the game draws
+//   --icon=theme    looks the installed icon up in the icon theme instead
+#include "discicon.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QIcon>
+#include <QLabel>
+#include <QPen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.contains(QLatin1String("--icon=drawn")))
+        QApplication::setWindowIcon(DiscIcon::icon());
+    if (args.contains(QLatin1String("--icon=theme")))
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.ostraquibbet.OstraQuibbet")));
+
+    QGraphicsScene scene;
+    scene.addEllipse(-25, -25, 50, 50, QPen(Qt::red), QBrush(Qt::red))
+        ->setFlag(QGraphicsItem::ItemIsSelectable);
+    QGraphicsView view(&scene);
+    view.setSceneRect(-300, -200, 600, 400);
+    auto *label = new QLabel(QStringLiteral("請不要點我。"), &view);
+    label->setAlignment(Qt::AlignCenter);
+    auto *layout = new QVBoxLayout(&view);
+    layout->addStretch(2);
+    layout->addWidget(label);
+    layout->addStretch(1);
+    view.setFixedSize(640, 480);
+
+    if (args.contains(QLatin1String("--poll"))) {
+        auto *poll = new QTimer(&view);
+        QObject::connect(poll, &QTimer::timeout, &scene, [&scene] {
+            (void)scene.selectedItems().isEmpty();
+        });
+        poll->start(10);
+    }
+
+    view.show();
+    return app.exec();
+}
