@@ -32,6 +32,11 @@ void DiscIcon::paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::S
     painter->restore();
 }
 
+QList<QSize> DiscIcon::availableSizes(QIcon::Mode, QIcon::State)
+{
+    return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+}
+
 QIconEngine *DiscIcon::clone() const
 {
     return new DiscIcon;

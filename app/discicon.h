@@ -16,6 +16,8 @@ public:
     static QIcon icon();
     static QImage image(int size);
 
+    // The sizes a window manager is handed; drawing each costs start-up time.
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
     QIconEngine *clone() const override;
 };

@@ -4,10 +4,14 @@
 //   --poll          adds the game's 10 ms selection poll, and nothing else
 //   --icon=drawn    sets the window icon the game draws
 //   --icon=theme    looks the installed icon up in the icon theme instead
+//   --kai-by-name   sets the label in "AR PL UKai TW" at 20 px, asked for by that
+//                   name: what the game's label would cost if Qt knew the face
+//                   by the name the game asks for
 #include "discicon.h"
 
 #include <QApplication>
 #include <QBrush>
+#include <QFont>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -33,6 +37,11 @@ int main(int argc, char *argv[])
     view.setSceneRect(-300, -200, 600, 400);
     auto *label = new QLabel(QStringLiteral("請不要點我。"), &view);
     label->setAlignment(Qt::AlignCenter);
+    if (args.contains(QLatin1String("--kai-by-name"))) {
+        QFont kai(QStringLiteral("AR PL UKai TW"));
+        kai.setPixelSize(20);
+        label->setFont(kai);
+    }
     auto *layout = new QVBoxLayout(&view);
     layout->addStretch(2);
     layout->addWidget(label);
