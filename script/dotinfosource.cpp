@@ -6,7 +6,6 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNode>
-#include <QDomNodeList>
 #include <QFile>
 #include <QtDebug>
 
@@ -39,18 +38,19 @@ void DotInfoSource::load(const QString &fileName)
         document.clear();
     }
 
-    const QDomNodeList nodes = document.documentElement().childNodes();
-    for (int i = 0; i < nodes.size(); ++i) {
-        const QDomNode node = nodes.at(i);
+    const QString dotTypeName = QStringLiteral("dottype");
+    const QString textName = QStringLiteral("text");
+    for (QDomNode node = document.documentElement().firstChild(); !node.isNull();
+         node = node.nextSibling()) {
         DotInfo entry;
 
-        const QDomElement dotType = node.firstChildElement(QStringLiteral("dottype"));
+        const QDomElement dotType = node.firstChildElement(dotTypeName);
         if (dotType.isNull())
             qCritical() << "no dottype";
         // toInt gives 0 for text that is not a number, which is the default we want.
         entry.dotType = dotType.text().toInt(nullptr, 10);
 
-        const QDomElement text = node.firstChildElement(QStringLiteral("text"));
+        const QDomElement text = node.firstChildElement(textName);
         if (text.isNull())
             qCritical() << "no text";
         entry.text = text.text();
