@@ -5,22 +5,8 @@
 set -euo pipefail
 quibbet=$1
 
-work=$(mktemp -d)
-chmod 700 "$work"
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    tail -n 20 "$work/weston.log" "$work/game.log" >&2 || true
-    exit 1
-}
-
+# shellcheck source=xsession.sh
+. "$(dirname "$0")/xsession.sh"
 export XDG_RUNTIME_DIR=$work
 weston --backend=headless-backend.so --socket=quibbet-test --idle-time=0 >"$work/weston.log" 2>&1 &
 pids+=($!)
@@ -28,18 +14,18 @@ for _ in $(seq 100); do [ -S "$work/quibbet-test" ] && break; sleep 0.1; done
 [ -S "$work/quibbet-test" ] || fail "weston did not start"
 
 # The protocol log shows what the client asked of the compositor.
-WAYLAND_DISPLAY=quibbet-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$quibbet" >"$work/game.log" 2>&1 &
+WAYLAND_DISPLAY=quibbet-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$quibbet" >"$work/protocol.txt" 2>&1 &
 game=$!
 pids+=("$game")
 sleep 4
 kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
 
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Ostra Quibbet")' "$work/game.log" || fail "no window titled Ostra Quibbet"
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org\.ostraquibbet\.OstraQuibbet")' "$work/game.log" ||
+grep -q 'xdg_toplevel@[0-9]*\.set_title("Ostra Quibbet")' "$work/protocol.txt" || fail "no window titled Ostra Quibbet"
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org\.ostraquibbet\.OstraQuibbet")' "$work/protocol.txt" ||
     fail "the window does not name its desktop entry"
-grep -q 'wl_surface@[0-9]*\.commit()' "$work/game.log" || fail "the window never drew"
-if grep -v '^\[' "$work/game.log" | grep -q .; then
-    grep -v '^\[' "$work/game.log" >&2
+grep -q 'wl_surface@[0-9]*\.commit()' "$work/protocol.txt" || fail "the window never drew"
+if grep -v '^\[' "$work/protocol.txt" | grep -q .; then
+    grep -v '^\[' "$work/protocol.txt" >&2
     fail "the game wrote messages under Wayland"
 fi
 echo "ok: runs under Wayland as org.ostraquibbet.OstraQuibbet"

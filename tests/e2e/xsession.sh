@@ -1,5 +1,6 @@
-# Shared by the end-to-end scripts: a private X display with a window manager,
-# screenshots of a window, and cleaning up what was started. Source it.
+# Shared by the end-to-end scripts: a work folder and the processes started,
+# both cleaned up on exit; a private X display with a window manager; and
+# screenshots of a window. Source it.
 
 work=$(mktemp -d)
 pids=()
