@@ -44,15 +44,20 @@ void load(benchmark::State &state)
 }
 
 // The floor under load: Qt's DOM parser reading the same file, nothing more.
+// Not inlined, so that callgrind can count it by name.
+Q_NEVER_INLINE bool parseOnly(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QDomDocument document;
+    return document.setContent(&file);
+}
+
 void bareParse(benchmark::State &state)
 {
     const QString path = scriptOf(int(state.range(0)));
-    for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        QDomDocument document;
-        benchmark::DoNotOptimize(document.setContent(&file));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parseOnly(path));
     state.SetComplexityN(state.range(0));
 }
 
@@ -85,6 +90,19 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTemporaryDir dir;
     scripts = &dir;
+
+    // "--once load|parse N": one call on a script of N entries, for callgrind
+    // to count the instructions of (bench/run does).
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1String("--once")) {
+        const QString path = scriptOf(args.at(3).toInt());
+        if (args.at(2) == QLatin1String("load"))
+            DotInfoSource().load(path);
+        else
+            parseOnly(path);
+        return 0;
+    }
+
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
