@@ -26,9 +26,8 @@ void DotInfoSource::load(const QString &fileName)
     // An unopened file counts as one that does not parse, and so does one
     // nested too deep for the DOM parser to finish in reasonable time. Qt 6
     // keeps what it parsed before an error, so a broken document is dropped
-    // whole here.
-    // Parsed through a QBuffer: Qt 6.4's QByteArray overload of setContent
-    // takes a slower road to the same result.
+    // whole. The bytes go through a QBuffer because Qt 6.4's QByteArray
+    // overload of setContent takes a slower road to the same result.
     QBuffer buffer;
     buffer.setData(content);
     buffer.open(QIODevice::ReadOnly);
