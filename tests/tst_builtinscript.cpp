@@ -1,6 +1,7 @@
 #include "dotinfosource.h"
 #include "messagelog.h"
 #include "quibbet.h"
+#include "scripttexts.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -10,21 +11,6 @@
 namespace {
 
 constexpr int scriptSize = 163;
-
-// The script's texts in file order, read straight from the resource so the
-// entry the cursor never hands out can be checked too.
-QStringList scriptTexts()
-{
-    QFile file(QStringLiteral(":/data.xml"));
-    QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
-        return {};
-    QStringList texts;
-    const QDomNodeList states = document.documentElement().childNodes();
-    for (int i = 0; i < states.size(); ++i)
-        texts.append(states.at(i).firstChildElement(QStringLiteral("text")).text());
-    return texts;
-}
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "scene.h"
+#include "scripttexts.h"
 
-#include <QDomDocument>
-#include <QFile>
 #include <QGraphicsItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,13 +16,8 @@ private slots:
 
 void TestSoak::hundredThousandSteps()
 {
-    QFile file(QStringLiteral(":/data.xml"));
-    QDomDocument document;
-    QVERIFY(file.open(QIODevice::ReadOnly) && document.setContent(&file));
-    QStringList texts;
-    const QDomNodeList states = document.documentElement().childNodes();
-    for (int i = 0; i < states.size(); ++i)
-        texts.append(states.at(i).firstChildElement(QStringLiteral("text")).text());
+    const QStringList texts = scriptTexts();
+    QVERIFY(texts.size() > 2);
     const int cycle = int(texts.size()) - 1;
 
     Scene scene;
