@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 
 QIcon DiscIcon::icon()
 {
@@ -12,12 +13,17 @@ QIcon DiscIcon::icon()
 
 QImage DiscIcon::image(int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    return draw(QSize(size, size)).convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage DiscIcon::draw(const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     DiscIcon().paint(&painter, image.rect(), QIcon::Normal, QIcon::Off);
     painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return image;
 }
 
 void DiscIcon::paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State)
@@ -30,6 +36,19 @@ void DiscIcon::paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::S
     painter->setBrush(QColor::fromRgba(colour));
     painter->drawEllipse(QRectF(rect).center(), designRadius * scale, designRadius * scale);
     painter->restore();
+}
+
+QPixmap DiscIcon::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
+{
+    // QIconEngine's own pixmap() paints into a QPixmap it never clears, so
+    // everything around the disc would be whatever memory the pixmap got.
+    return QPixmap::fromImage(draw(size));
+}
+
+QPixmap DiscIcon::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal)
+{
+    // QIcon has already multiplied size by the scale.
+    return pixmap(size, mode, state);
 }
 
 QList<QSize> DiscIcon::availableSizes(QIcon::Mode, QIcon::State)

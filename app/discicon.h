@@ -19,5 +19,11 @@ public:
     // The sizes a window manager is handed; drawing each costs start-up time.
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override;
     QIconEngine *clone() const override;
+
+private:
+    // The disc on a transparent ground, premultiplied as QPixmap prefers.
+    static QImage draw(const QSize &size);
 };

@@ -76,7 +76,7 @@ play() {
     local geometry
     geometry=$(xdotool getwindowgeometry "$wid" | awk '/Geometry/ {print $2}')
     [ "$geometry" = 640x480 ] || fail "the window is $geometry"
-    check_red_icon "$wid"
+    check_icon "$wid"
 
     local s=""
     for _ in $(seq 100); do

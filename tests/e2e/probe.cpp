@@ -4,6 +4,12 @@
 //   probe shot PNG      a hash of the pixels, then the red dot's box "x y w h" or "none"
 //   probe disc PNG X Y W H   in that box, the count of pure red pixels and of
 //                            pixels that are neither pure red nor pure white
+//   probe icon          reads `xprop -notype 32c _NET_WM_ICON` on stdin and checks
+//                       every image in it against the disc the game draws;
+//                       prints the sizes, or the faults and exits 1
+#include "discfaults.h"
+#include "discicon.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDomDocument>
@@ -86,6 +92,60 @@ int printDisc(const QString &fileName, const QRect &box)
     return 0;
 }
 
+int checkWindowIcon()
+{
+    // "_NET_WM_ICON = w, h, pixel, pixel, ..., w, h, pixel, ..."
+    const QByteArray all = QTextStream(stdin).readAll().toLatin1();
+    const qsizetype equals = all.indexOf('=');
+    QList<quint32> values;
+    for (const QByteArray &value : all.mid(equals + 1).split(',')) {
+        bool ok = false;
+        values.append(value.trimmed().toUInt(&ok, 0));
+        if (!ok) {
+            QTextStream(stderr) << "not a number in the icon: " << value.trimmed() << '\n';
+            return 1;
+        }
+    }
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    int faulty = 0;
+    int images = 0;
+    for (qsizetype at = 0; at + 2 <= values.size();) {
+        const int width = int(values.at(at));
+        const int height = int(values.at(at + 1));
+        at += 2;
+        if (width <= 0 || width > 1024 || height != width || at + width * height > values.size()) {
+            err << "an icon image of " << width << 'x' << height << " is cut short or not square\n";
+            return 1;
+        }
+        QImage image(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, values.at(at++));
+        }
+        ++images;
+        QString first;
+        const int faults = discFaults(image, &first);
+        int differing = 0;
+        const QImage meant = DiscIcon::image(width);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                differing += image.pixel(x, y) != meant.pixel(x, y);
+        }
+        if (faults || differing) {
+            ++faulty;
+            err << width << "px: " << faults << " faulty pixels" << (faults ? ", first " + first : QString())
+                << "; " << differing << " pixels differ from the drawn disc\n";
+        }
+        out << width << ' ';
+    }
+    out << '\n';
+    if (images == 0)
+        err << "no icon images\n";
+    return faulty || images == 0 ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -99,6 +159,8 @@ int main(int argc, char *argv[])
     if (args.size() == 7 && args.at(1) == QLatin1String("disc"))
         return printDisc(args.at(2), QRect(args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt(),
                                            args.at(6).toInt()));
-    QTextStream(stderr) << "usage: probe script FILE | probe shot PNG | probe disc PNG X Y W H\n";
+    if (args.size() == 2 && args.at(1) == QLatin1String("icon"))
+        return checkWindowIcon();
+    QTextStream(stderr) << "usage: probe script FILE | probe shot PNG | probe disc PNG X Y W H | probe icon\n";
     return 2;
 }

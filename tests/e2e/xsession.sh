@@ -43,17 +43,13 @@ grab() {
     import -window "$1" "$work/shot.png" 2>>"$work/import.log"
 }
 
-# Checks that window "$1" carries an icon whose middle pixel is opaque red.
-check_red_icon() {
-    local values
-    values=$(xprop -id "$1" -notype 32c _NET_WM_ICON) || fail "no _NET_WM_ICON"
-    # "_NET_WM_ICON = w, h, pixels..." for each size in turn; read the first.
-    read -r -a values <<<"$(echo "${values#*=}" | tr -d ',')"
-    ((${#values[@]} > 2)) || fail "the window has no icon"
-    local w=${values[0]} h=${values[1]}
-    local middle=${values[$((2 + (h / 2) * w + w / 2))]}
-    ((middle == 0xffff0000)) || fail "the icon's middle pixel is $(printf '%#x' "$middle"), not red"
-    echo "ok: the window's icon is ${w}x${h} and red"
+# Checks every image of window "$1"'s icon, whole, against the disc the game
+# draws; needs $probe.
+check_icon() {
+    local sizes
+    xprop -id "$1" -notype 32c _NET_WM_ICON >"$work/icon.txt" || fail "no _NET_WM_ICON"
+    sizes=$("$probe" icon <"$work/icon.txt" 2>"$work/icon.log") || fail "the window's icon is not the clean disc"
+    echo "ok: the window's icon is the clean disc at sizes $sizes"
 }
 
 # Waits for process "$1" to end and checks that it exited with 0.
