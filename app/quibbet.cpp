@@ -20,6 +20,8 @@ Quibbet::Quibbet(QWidget *parent)
     setScene(scene);
     // Centred on the origin, where the dot sits.
     setSceneRect(-300, -200, 600, 400);
+    // A round dot, not a staircase, at every scale.
+    setRenderHint(QPainter::Antialiasing);
 
     registerKaiSubstitutes();
     label = new QLabel(this);

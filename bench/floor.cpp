@@ -4,6 +4,7 @@
 //   --poll          adds the game's 10 ms selection poll, and nothing else
 //   --icon=drawn    sets the window icon the game draws
 //   --icon=theme    looks the installed icon up in the icon theme instead
+//   --smooth        draws the view antialiased, as the game does
 //   --kai-by-name   sets the label in "AR PL UKai TW" at 20 px, asked for by that
 //                   name: what the game's label would cost if Qt knew the face
 //                   by the name the game asks for
@@ -35,6 +36,8 @@ int main(int argc, char *argv[])
         ->setFlag(QGraphicsItem::ItemIsSelectable);
     QGraphicsView view(&scene);
     view.setSceneRect(-300, -200, 600, 400);
+    if (args.contains(QLatin1String("--smooth")))
+        view.setRenderHint(QPainter::Antialiasing);
     auto *label = new QLabel(QStringLiteral("請不要點我。"), &view);
     label->setAlignment(Qt::AlignCenter);
     if (args.contains(QLatin1String("--kai-by-name"))) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # At twice the scale the window doubles in device pixels and the dot stays a
-# crisp round disc: drawn at the new size, not a blown-up bitmap.
+# smooth round disc: drawn at the new size, not a blown-up bitmap.
 # usage: hidpi.sh QUIBBET PROBE
 set -euo pipefail
 quibbet=$1
@@ -27,14 +27,16 @@ read -r _ x y w h <<<"$("$probe" shot "$work/shot.png")"
 cx=$((x + w / 2)) cy=$((y + h / 2))
 ((cx >= 636 && cx <= 644 && cy >= 476 && cy <= 484)) || fail "the dot is centred at $cx,$cy"
 
-# Round: the red area is that of a circle of this width. Crisp: nothing in
-# the dot's box is between red and the white around it.
-read -r red other < <("$probe" disc "$work/shot.png" "$x" "$y" "$w" "$h")
+# Round: the red area is that of a circle of this width. Smooth: the rim
+# blends red into the white around it, and nothing else is drawn.
+read -r red blends foreign off_rim area < <("$probe" disc "$work/shot.png" "$x" "$y" "$w" "$h")
 expected=$((w * h * 785 / 1000)) # pi / 4 of the box
-((red * 100 >= expected * 97 && red * 100 <= expected * 103)) ||
-    fail "the dot has $red red pixels, a disc of its size about $expected"
-((other == 0)) || fail "$other blurred pixels in the dot"
-echo "ok: at scale 2 the window is $geometry and the dot a crisp ${w}x${h} disc"
+((area * 100 >= expected * 97 && area * 100 <= expected * 103)) ||
+    fail "the dot covers $area pixels, a disc of its size about $expected"
+((foreign == 0)) || fail "$foreign pixels in the dot are not red on white"
+((blends > 0)) || fail "the dot's rim is a staircase: no blended pixels"
+((off_rim == 0)) || fail "$off_rim blended pixels away from the rim"
+echo "ok: at scale 2 the window is $geometry and the dot a smooth ${w}x${h} disc ($red red, $blends on the rim)"
 
 wmctrl -c 'Ostra Quibbet'
 check_exit "$game"

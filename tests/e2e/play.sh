@@ -50,6 +50,10 @@ check_dot() {
     case $(kind "$2") in
     1)
         ((w <= 8 && h <= 8)) || fail "entry $2: a pinpoint is ${w}x${h}"
+        # Smooth, yet still a red point: a core of pure red, only red on white.
+        local red foreign
+        read -r red _ foreign _ < <("$probe" disc "$work/shot.png" "$x" "$y" "$w" "$h")
+        ((red >= 4 && foreign == 0)) || fail "entry $2: the pinpoint has $red pure red pixels, $foreign foreign"
         ;;
     *)
         ((w >= 49 && w <= 53 && h >= 49 && h <= 53)) || fail "entry $2: the dot is ${w}x${h}"

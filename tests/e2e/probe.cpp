@@ -2,8 +2,10 @@
 // drives the game stays free of image and XML parsing:
 //   probe script FILE   one line per script entry: its dottype and a hash of its text
 //   probe shot PNG      a hash of the pixels, then the red dot's box "x y w h" or "none"
-//   probe disc PNG X Y W H   in that box, the count of pure red pixels and of
-//                            pixels that are neither pure red nor pure white
+//   probe disc PNG X Y W H   around that box: the counts of pure red pixels, of
+//                            blends of red on white, of pixels that are neither, and
+//                            of blends off the disc's rim; then the red area, blends
+//                            counted by their coverage
 //   probe icon          reads `xprop -notype 32c _NET_WM_ICON` on stdin and checks
 //                       every image in it against the disc the game draws;
 //                       prints the sizes, or the faults and exits 1
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTextStream>
+#include <QtMath>
 
 namespace {
 
@@ -71,24 +74,60 @@ int printShot(const QString &fileName)
     return 0;
 }
 
-int printDisc(const QString &fileName, const QRect &box)
+// Red drawn over white at coverage a is (255, g, g) with g = 255 * (1 - a).
+bool isRedOnWhite(QRgb pixel)
+{
+    return qRed(pixel) >= 254 && qAbs(qGreen(pixel) - qBlue(pixel)) <= 1;
+}
+
+int printDisc(const QString &fileName, const QRect &dotBox)
 {
     QImage image(fileName);
     if (image.isNull())
         return 1;
     image = image.convertToFormat(QImage::Format_RGB32);
+    // The box holds the strongly red pixels; a smooth rim reaches a little
+    // further.
+    const QRect box = dotBox.adjusted(-3, -3, 3, 3).intersected(image.rect());
+
     int red = 0;
-    int other = 0;
+    int blends = 0;
+    int foreign = 0;
+    qreal area = 0;
+    QPointF moment;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
             const QRgb pixel = image.pixel(x, y) | 0xff000000;
-            if (pixel == 0xffff0000)
-                ++red;
-            else if (pixel != 0xffffffff)
-                ++other;
+            if (pixel == 0xffffffff)
+                continue;
+            if (!isRedOnWhite(pixel)) {
+                ++foreign;
+                continue;
+            }
+            ++(pixel == 0xffff0000 ? red : blends);
+            const qreal coverage = (255 - qGreen(pixel)) / 255.0;
+            area += coverage;
+            moment += coverage * QPointF(x + 0.5, y + 0.5);
         }
     }
-    QTextStream(stdout) << red << ' ' << other << '\n';
+
+    // Blends belong on the rim of the disc the coverage adds up to.
+    int offRim = 0;
+    if (area > 0) {
+        const QPointF centre = moment / area;
+        const qreal radius = qSqrt(area / M_PI);
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y) | 0xff000000;
+                if (pixel == 0xffffffff || pixel == 0xffff0000 || !isRedOnWhite(pixel))
+                    continue;
+                const QPointF offset = QPointF(x + 0.5, y + 0.5) - centre;
+                if (qAbs(qSqrt(QPointF::dotProduct(offset, offset)) - radius) > 1.5)
+                    ++offRim;
+            }
+        }
+    }
+    QTextStream(stdout) << red << ' ' << blends << ' ' << foreign << ' ' << offRim << ' ' << qRound(area) << '\n';
     return 0;
 }
 
