@@ -4,7 +4,9 @@
 #include <QGraphicsEllipseItem>
 #include <QPen>
 #include <QSignalSpy>
+#include <QRandomGenerator>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -104,6 +106,12 @@ void TestScene::oneStepPerSelection()
     QTest::qWait(severalTicksMs);
     QCOMPARE(texts.count(), 0);
 
+    // The selection is polled every 10 ms, from the start.
+    const auto *poll = scene.findChild<QTimer *>();
+    QVERIFY(poll);
+    QVERIFY(poll->isActive());
+    QCOMPARE(poll->interval(), 10);
+
     onlyDot(scene)->setSelected(true);
     QTRY_COMPARE(texts.count(), 1);
     QCOMPARE(texts.at(0).at(0).toString(), QStringLiteral("pinpoint"));
@@ -129,6 +137,14 @@ void TestScene::dodgingIsRepeatableAndInRange()
     // Each dodge draws its own place.
     for (int i = 1; i < first.size(); ++i)
         QVERIFY(!first.mid(0, i).contains(first.at(i)));
+
+    // From the seeded generator: the first draw gives the row, the second the column.
+    QRandomGenerator random(1);
+    for (const QRectF &rect : first) {
+        const quint32 vertical = random.generate();
+        const quint32 horizontal = random.generate();
+        QCOMPARE(rect.topLeft(), QPointF(int(horizontal % 300) - 150, int(vertical % 300) - 150));
+    }
 }
 
 void TestScene::repeatedFollowsTheScript()
