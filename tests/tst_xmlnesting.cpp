@@ -32,7 +32,7 @@ void TestXmlNesting::depth_data()
     // after it nor the nesting its entities bring in.
     const QByteArray deep = QByteArray("<a>").repeated(50) + QByteArray("</a>").repeated(50);
     QTest::newRow("subset comment with a quote") << "<!DOCTYPE q [<!-- don't -->]>" + deep << 50;
-    QTest::newRow("subset instruction with ]>") << "<!DOCTYPE q [<?pi ]> ' ?>]>" + deep << 50;
+    QTest::newRow("subset instruction with ]>") << "<!DOCTYPE q [<?pi ' ]> ?>]>" + deep << 50;
     QTest::newRow("subset literal with ]>") << "<!DOCTYPE q [<!ENTITY e \"]>'\">]>" + deep << 50;
     QTest::newRow("entity with markup")
         << QByteArray("<!DOCTYPE q [<!ENTITY e \"<a><b/></a>\">]><q>&e;&e;</q>") << 3;
