@@ -12,6 +12,13 @@
 namespace {
 // A script is three levels deep; anything near this is not a script.
 constexpr int maxNesting = 1000;
+
+// Each message is the phrase and one space, as Qt 4's stream left it. Qt 6
+// drops a stream's trailing space unless spacing is off.
+void logProblem(const char *phrase)
+{
+    qCritical().nospace() << phrase << ' ';
+}
 } // namespace
 
 void DotInfoSource::load(const QString &fileName)
@@ -19,7 +26,7 @@ void DotInfoSource::load(const QString &fileName)
     QFile file(fileName);
     const bool opened = file.open(QIODevice::ReadOnly);
     if (!opened)
-        qCritical() << "file can't open";
+        logProblem("file can't open");
     const QByteArray content = opened ? file.readAll() : QByteArray();
     file.close();
 
@@ -33,7 +40,7 @@ void DotInfoSource::load(const QString &fileName)
     buffer.open(QIODevice::ReadOnly);
     QDomDocument document;
     if (!opened || nestsDeeperThan(content, maxNesting) || !document.setContent(&buffer)) {
-        qCritical() << "QDomDocument can't setContent";
+        logProblem("QDomDocument can't setContent");
         document.clear();
     }
 
@@ -45,13 +52,13 @@ void DotInfoSource::load(const QString &fileName)
 
         const QDomElement dotType = node.firstChildElement(dotTypeName);
         if (dotType.isNull())
-            qCritical() << "no dottype";
+            logProblem("no dottype");
         // toInt gives 0 for text that is not a number, which is the default we want.
         entry.dotType = dotType.text().toInt(nullptr, 10);
 
         const QDomElement text = node.firstChildElement(textName);
         if (text.isNull())
-            qCritical() << "no text";
+            logProblem("no text");
         entry.text = text.text();
 
         dotInfoList.append(entry);
@@ -63,7 +70,7 @@ DotInfo DotInfoSource::next()
     if (dotInfoList.isEmpty()) {
         // Nothing to hand out: a plain centred dot with no text keeps the game
         // running, and the cursor stays where it was.
-        qCritical() << "dotInfoList's size is zero";
+        logProblem("dotInfoList's size is zero");
         return DotInfo();
     }
 

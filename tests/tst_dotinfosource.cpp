@@ -112,7 +112,7 @@ void TestDotInfoSource::emptyListKeepsRunning()
         QCOMPARE(entry.dotType, qint32(DotInfo::Centred));
         QCOMPARE(entry.text, QString());
         QVERIFY(!source.isRepeated());
-        QCOMPARE(log.take(), QStringList{"dotInfoList's size is zero"});
+        QCOMPARE(log.take(), QStringList{"dotInfoList's size is zero "});
     }
 }
 
@@ -126,33 +126,33 @@ void TestDotInfoSource::load_data()
         << Entries{{0, "centred"}, {1, "pinpoint"}, {2, "dodging"}, {7, "  spaced out  "},
                    {-1, "negative"}, {0, "not a number"}, {1, "text first"}, {2, "any name"},
                    {0, "the last entry is never handed out"}};
-    QTest::newRow("no dottype") << fixture("missing-dottype.xml") << QStringList{"no dottype"}
+    QTest::newRow("no dottype ") << fixture("missing-dottype.xml") << QStringList{"no dottype "}
         << Entries{{0, "no kind"}};
-    QTest::newRow("no text") << fixture("missing-text.xml") << QStringList{"no text"}
+    QTest::newRow("no text ") << fixture("missing-text.xml") << QStringList{"no text "}
         << Entries{{1, ""}};
     QTest::newRow("comment and text run under the root")
         << fixture("stray-nodes.xml")
-        << QStringList{"no dottype", "no text", "no dottype", "no text"}
+        << QStringList{"no dottype ", "no text ", "no dottype ", "no text "}
         << Entries{{0, ""}, {1, "after comment"}, {0, ""}};
     QTest::newRow("elements deeper than the entry do not count")
-        << fixture("nested.xml") << QStringList{"no dottype", "no text"} << Entries{{0, ""}};
+        << fixture("nested.xml") << QStringList{"no dottype ", "no text "} << Entries{{0, ""}};
     QTest::newRow("missing file") << fixture("does-not-exist.xml")
-        << QStringList{"file can't open", "QDomDocument can't setContent"} << Entries();
+        << QStringList{"file can't open ", "QDomDocument can't setContent "} << Entries();
     QTest::newRow("empty file") << fixture("empty-file.xml")
-        << QStringList{"QDomDocument can't setContent"} << Entries();
+        << QStringList{"QDomDocument can't setContent "} << Entries();
     QTest::newRow("truncated document") << fixture("truncated.xml")
-        << QStringList{"QDomDocument can't setContent"} << Entries();
+        << QStringList{"QDomDocument can't setContent "} << Entries();
     QTest::newRow("mismatched tags") << fixture("mismatched.xml")
-        << QStringList{"QDomDocument can't setContent"} << Entries();
+        << QStringList{"QDomDocument can't setContent "} << Entries();
     QTest::newRow("nesting 900 deep still loads") << generated.filePath("nested-900.xml")
-        << QStringList{"no dottype", "no text"} << Entries{{1, "deep"}, {0, ""}};
+        << QStringList{"no dottype ", "no text "} << Entries{{1, "deep"}, {0, ""}};
     // Qt's DOM parser would take about a minute over this one.
     QTest::newRow("nesting 100 000 deep") << generated.filePath("nested-100000.xml")
-        << QStringList{"QDomDocument can't setContent"} << Entries();
+        << QStringList{"QDomDocument can't setContent "} << Entries();
     QTest::newRow("entity expansion bomb") << fixture("entity-bomb.xml")
-        << QStringList{"QDomDocument can't setContent"} << Entries();
+        << QStringList{"QDomDocument can't setContent "} << Entries();
     QTest::newRow("invalid UTF-8") << fixture("invalid-utf8.xml")
-        << QStringList{"QDomDocument can't setContent"} << Entries();
+        << QStringList{"QDomDocument can't setContent "} << Entries();
 }
 
 void TestDotInfoSource::load()
@@ -174,7 +174,7 @@ void TestDotInfoSource::load()
         seen.append({entry.dotType, entry.text});
     }
     if (entries.isEmpty()) {
-        QCOMPARE(log.take(), QStringList{"dotInfoList's size is zero"});
+        QCOMPARE(log.take(), QStringList{"dotInfoList's size is zero "});
         return;
     }
     QCOMPARE(seen, entries.size() == 1 ? entries : entries.mid(0, entries.size() - 1));
