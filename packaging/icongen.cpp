@@ -13,6 +13,8 @@
 #include <QTextStream>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 const QList<int> pngSizes{16, 24, 32, 48, 64, 128, 256, 512};
@@ -192,10 +194,27 @@ int run(const QString &mode, const QDir &root)
             continue;
         }
         const QByteArray stored = file.readAll();
-        const bool same = path.endsWith(QLatin1String(".svg"))
-                              ? stored == bytes
-                              : pictures(path, stored) == pictures(path, bytes);
-        if (!same) {
+        if (path.endsWith(QLatin1String(".svg"))) {
+            if (stored != bytes) {
+                err << "out of date: " << path << '\n';
+                ++stale;
+            }
+            continue;
+        }
+        // Two unreadable files would compare equal: an empty or null picture
+        // is a failure, not a match.
+        const QList<QImage> storedPictures = pictures(path, stored);
+        const QList<QImage> drawnPictures = pictures(path, bytes);
+        const auto unreadable = [](const QList<QImage> &images) {
+            return images.isEmpty() || std::any_of(images.cbegin(), images.cend(),
+                                                   [](const QImage &image) { return image.isNull(); });
+        };
+        if (unreadable(storedPictures) || unreadable(drawnPictures)) {
+            err << "cannot read the pictures of " << path << " (is Qt's image plugin for it installed?)\n";
+            ++stale;
+            continue;
+        }
+        if (storedPictures != drawnPictures) {
             err << "out of date: " << path << '\n';
             ++stale;
         }
