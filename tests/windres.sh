@@ -4,6 +4,9 @@
 # usage: windres.sh RESOURCES_DIR
 set -euo pipefail
 resources=$1
+# shellcheck source=need.sh
+. "$(dirname "$0")/need.sh"
+need x86_64-w64-mingw32-windres cpp
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

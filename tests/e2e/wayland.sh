@@ -7,6 +7,7 @@ quibbet=$1
 
 # shellcheck source=xsession.sh
 . "$(dirname "$0")/xsession.sh"
+need weston
 export XDG_RUNTIME_DIR=$work
 weston --backend=headless-backend.so --socket=quibbet-test --idle-time=0 >"$work/weston.log" 2>&1 &
 pids+=($!)

@@ -2,6 +2,9 @@
 # both cleaned up on exit; a private X display with a window manager; and
 # screenshots of a window. Source it.
 
+# shellcheck source=../need.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../need.sh"
+
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -21,6 +24,7 @@ fail() {
 
 # Starts Xvfb on a free display number and openbox on it; exports DISPLAY.
 start_x() {
+    need Xvfb openbox xdotool wmctrl import xprop
     Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
