@@ -12,8 +12,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Desktop shells find the installed icon and name through this.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBET_APP_ID));
-#ifndef Q_OS_WIN
-    // On Windows the window takes the executable's icon resource instead.
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    // On Windows the window takes the executable's icon resource instead, and
+    // on macOS the Dock shows the bundle's icon, up to 512 px, which a drawn
+    // window icon would replace.
     QApplication::setWindowIcon(DiscIcon::icon());
 #endif
 
