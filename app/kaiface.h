@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The label asks for "標楷體", a Kai (regular-script) face that only Windows

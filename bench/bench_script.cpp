@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+//
+// SPDX-License-Identifier: MIT
+
 // In-process costs of the script and the scene, with Google Benchmark.
 #include "dotinfosource.h"
 #include "scene.h"

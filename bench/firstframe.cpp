@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+//
+// SPDX-License-Identifier: MIT
+
 // Preloaded into a program under measurement: at the first frame that Qt
 // hands to the display it writes the wall-clock time and the resident memory
 // to $FIRSTFRAME_OUT and, with FIRSTFRAME_EXIT=1, ends the program there.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+//
+// SPDX-License-Identifier: MIT
+
 // The least a Qt 6 program of the game's shape costs, to measure the game
 // against: a fixed 640 x 480 view, one red ellipse and a label with one line
 // of Chinese text.

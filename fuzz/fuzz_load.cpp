@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+//
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target: any bytes as a script file, loaded and played a little.
 #include "dotinfosource.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+//
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target, differential: the loader's quick nesting scan against
 // Qt's own parser on the same bytes. The first byte sets the limit (1 to 32),
 // so short inputs reach it; the rest is the document.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+//
+// SPDX-License-Identifier: MIT
+
 // Writes every icon file of the game from the one disc the program draws,
 // or checks that the files in the tree still match it.
 //   icongen write SOURCE_DIR

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package from a configured build folder, installs it with
 # apt, starts the installed game on Xvfb, checks its window and icon, closes
 # it, and removes the package again. Needs root (or sudo) for apt.

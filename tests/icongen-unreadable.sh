@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+#
+# SPDX-License-Identifier: MIT
+
 # Where Qt cannot read an icon format (its image plugin missing), the icon
 # check must fail, not compare two unreadable files as equal. A qt.conf beside
 # a copy of icongen points Qt at an empty plugin folder.

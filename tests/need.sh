@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+#
+# SPDX-License-Identifier: MIT
+
 # Shared by the tests that drive outside tools. Source it.
 
 # Ends the test as skipped (CTest's SKIP_RETURN_CODE 77), naming what is

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+#
+# SPDX-License-Identifier: MIT
+
 # Compiles the Windows resource script with MinGW's resource compiler, as a
 # Windows build would, and checks that it carries IDI_ICON1 with its four images.
 # usage: windres.sh RESOURCES_DIR

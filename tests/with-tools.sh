@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a command when the programs it needs are installed, and skips otherwise.
 # usage: with-tools.sh TOOL... -- COMMAND [ARG...]
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+#
+# SPDX-License-Identifier: MIT
+
 # At twice the scale the window doubles in device pixels and the dot stays a
 # smooth round disc: drawn at the new size, not a blown-up bitmap.
 # usage: hidpi.sh QUIBBET PROBE

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+#
+# SPDX-License-Identifier: MIT
+
 # Plays the built game on a real X server with real input, as a player would:
 # finds the dot on screenshots, clicks it with xdotool, closes the window
 # through the window manager, and answers the verdict.

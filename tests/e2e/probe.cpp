@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+//
+// SPDX-License-Identifier: MIT
+
 // Reads what the end-to-end player needs to know, so the shell script that
 // drives the game stays free of image and XML parsing:
 //   probe script FILE   one line per script entry: its dottype and a hash of its text

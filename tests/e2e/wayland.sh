@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+#
+# SPDX-License-Identifier: MIT
+
 # The game as a native Wayland client, under weston's headless back end: it
 # starts, puts up its window with its title and desktop id, and keeps running.
 # usage: wayland.sh QUIBBET

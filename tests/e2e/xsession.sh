@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+#
+# SPDX-License-Identifier: MIT
+
 # Shared by the end-to-end scripts: a work folder and the processes started,
 # both cleaned up on exit; a private X display with a window manager; and
 # screenshots of a window. Source it.
