@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "commandline.h"
 #include "discicon.h"
 #include "quibbet.h"
 
@@ -13,7 +14,9 @@ int main(int argc, char *argv[])
     // Qt 6 reads every 8-bit string of the program as UTF-8 already (the
     // build makes MSVC store the literals that way too), so there are no
     // codecs to install.
+    answerInfoOptions(argc, argv);
     QApplication app(argc, argv);
+    refuseLeftoverArguments(QApplication::arguments());
     // Desktop shells find the installed icon and name through this.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBET_APP_ID));
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+#
+# SPDX-License-Identifier: MIT
+
+# The command line as a packager or a user over ssh meets it: --help and
+# --version answer with no display at all; an unknown option or a stray
+# argument is refused in one line, with no window; Qt's own options still work.
+# usage: commandline.sh QUIBBET VERSION
+set -euo pipefail
+quibbet=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+
+fail() {
+    echo "FAIL: $*" >&2
+    for f in out err; do [ -s "$work/$f" ] && { echo "--- std$f" >&2; cat "$work/$f" >&2; }; done
+    exit 1
+}
+
+# Runs the game with no display of any kind and the rest of the arguments;
+# sets rc, and leaves stdout and stderr in $work/out and $work/err.
+bare() {
+    rc=0
+    env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" "${extra[@]}" \
+        timeout "${limit:-10}" "$quibbet" "$@" >"$work/out" 2>"$work/err" || rc=$?
+}
+
+extra=()
+for args in "--version" "-v" "-platform offscreen --version"; do
+    # shellcheck disable=SC2086 # split on purpose
+    bare $args
+    ((rc == 0)) || fail "'$args' exited with $rc"
+    [ "$(cat "$work/out")" = "quibbet $version" ] || fail "'$args' printed something else"
+    [ ! -s "$work/err" ] || fail "'$args' wrote to stderr"
+done
+echo "ok: --version answers 'quibbet $version' without a display"
+
+bare --help
+((rc == 0)) || fail "--help exited with $rc"
+grep -q '^Usage: .*quibbet \[options\]' "$work/out" && grep -q -- '--version' "$work/out" ||
+    fail "--help does not describe the options"
+grep -q 'quibbet(6)' "$work/out" || fail "--help does not point to the manual"
+[ ! -s "$work/err" ] || fail "--help wrote to stderr"
+echo "ok: --help answers without a display"
+
+# Refusals happen once Qt has taken its own options, so these get a platform.
+extra=(QT_QPA_PLATFORM=offscreen)
+while read -r arg message; do
+    bare "$arg"
+    ((rc == 2)) || fail "'$arg' exited with $rc, not 2 (124: it opened the game)"
+    [ "$(cat "$work/err")" = "quibbet: $message" ] || fail "'$arg' was not refused in one line"
+    [ ! -s "$work/out" ] || fail "'$arg' wrote to stdout"
+done <<'CASES'
+--bogus Unknown option 'bogus'.
+-x Unknown option 'x'.
+stray Unexpected argument 'stray'.
+CASES
+echo "ok: unknown options and stray arguments are refused"
+
+# Qt's own options are not refused: the game starts and keeps running.
+limit=3 bare -style fusion -reverse -qwindowtitle "Ostra Quibbet"
+((rc == 124)) || fail "with Qt's own options the game exited with $rc"
+echo "ok: Qt's own options start the game"
