@@ -9,7 +9,8 @@
 # through the window manager, and answers the verdict.
 #
 # usage: play.sh QUIBBET PROBE SCRIPT_XML
-# Set E2E_SHOTS to a folder to keep a screenshot of every step and of the verdict.
+# Set E2E_SHOTS to a folder to keep a screenshot of every step and of the verdict,
+# and E2E_LAUNCHER to a program that starts QUIBBET (wine, for the Windows build).
 set -euo pipefail
 
 quibbet=$1
@@ -77,7 +78,8 @@ check_dot() {
 play() {
     local clicks=$1 verdict=$2 places=$3
     : >"$places"
-    "$quibbet" >"$work/game.log" 2>&1 &
+    # shellcheck disable=SC2086 # the launcher may be a command with arguments
+    ${E2E_LAUNCHER:-} "$quibbet" >"$work/game.log" 2>&1 &
     local game=$!
     pids+=("$game")
 

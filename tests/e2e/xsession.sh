@@ -42,8 +42,16 @@ start_x() {
 }
 
 # The id of the visible window titled exactly "$1", waiting for it to appear.
+# Asks again and again rather than with --sync: a search that meets a window
+# being destroyed (wine makes and drops several) fails with BadWindow.
 find_window() {
-    timeout "${2:-20}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+    local deadline=$((SECONDS + ${2:-20})) id
+    while ((SECONDS < deadline)); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    return 1
 }
 
 # Takes a screenshot of window "$1" into "$work/shot.png".
