@@ -4,12 +4,23 @@
 
 #include "kaiface.h"
 
-#include <QFont>
 #include <QStringList>
 
-void registerKaiSubstitutes()
+#if QUIBBET_FONTCONFIG
+#include <QByteArray>
+#include <fontconfig/fontconfig.h>
+#else
+#include <QFont>
+#endif
+
+namespace {
+
+const QString wanted = QStringLiteral("標楷體");
+
+// In order of preference.
+QStringList standIns()
 {
-    QFont::insertSubstitutions(QStringLiteral("標楷體"), {
+    return {
         // Kai faces: Debian and Ubuntu's fonts-arphic-ukai, then macOS's.
         QStringLiteral("AR PL UKai TW"),
         QStringLiteral("AR PL UKai HK"),
@@ -24,5 +35,31 @@ void registerKaiSubstitutes()
         QStringLiteral("PingFang TC"),
         QStringLiteral("Heiti TC"),
         QStringLiteral("Microsoft JhengHei"),
-    });
+    };
+}
+
+} // namespace
+
+void registerKaiSubstitutes()
+{
+#if QUIBBET_FONTCONFIG
+    // Where Qt finds faces through fontconfig, teach fontconfig the name
+    // itself: Qt then resolves "標楷體" in one match instead of searching its
+    // fallbacks, which costs start-up time. The alias lives in this process's
+    // configuration only; no file is written.
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QByteArray config = "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
+                        "<fontconfig><alias binding=\"same\"><family>"
+                        + wanted.toUtf8() + "</family><prefer>";
+    for (const QString &face : standIns())
+        config += "<family>" + face.toUtf8() + "</family>";
+    config += "</prefer></alias></fontconfig>";
+    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8 *>(config.constData()),
+                                   FcTrue);
+#else
+    QFont::insertSubstitutions(wanted, standIns());
+#endif
 }

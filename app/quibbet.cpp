@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 constexpr QSize windowSize(640, 480);
@@ -50,6 +51,27 @@ Quibbet::Quibbet(QWidget *parent)
 void Quibbet::setText(const QString &text)
 {
     label->setText(text);
+}
+
+void Quibbet::showEvent(QShowEvent *event)
+{
+    // The native window exists from the first show on; its expose events say
+    // whether anyone can see the dot.
+    if (QWindow *window = windowHandle(); window && !watchingExposure) {
+        window->installEventFilter(this);
+        watchingExposure = true;
+    }
+    QGraphicsView::showEvent(event);
+}
+
+bool Quibbet::eventFilter(QObject *watched, QEvent *event)
+{
+    // Minimised, on another workspace or otherwise unmapped, the window can
+    // take no click, so the poll stops; it starts again with the expose that
+    // comes before any click can.
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        scene->setPolling(windowHandle()->isExposed());
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 void Quibbet::closeEvent(QCloseEvent *event)

@@ -23,8 +23,11 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Scene *scene;
     QLabel *label;
+    bool watchingExposure = false;
 };

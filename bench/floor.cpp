@@ -4,7 +4,7 @@
 
 // The least a Qt 6 program of the game's shape costs, to measure the game
 // against: a fixed 640 x 480 view, one red ellipse and a label with one line
-// of Chinese text.
+// of Chinese text in the face the game asks for.
 //   --poll          adds the game's 10 ms selection poll, and nothing else
 //   --icon=drawn    sets the window icon the game draws
 //   --icon=theme    looks the installed icon up in the icon theme instead
@@ -48,6 +48,10 @@ int main(int argc, char *argv[])
         QFont kai(QStringLiteral("AR PL UKai TW"));
         kai.setPixelSize(20);
         label->setFont(kai);
+    } else {
+        // The face asked for the way the game asks: by its Windows name, in a
+        // style sheet, with no help in finding it.
+        label->setStyleSheet(QStringLiteral("font-family: 標楷體; font-size: 20px;"));
     }
     auto *layout = new QVBoxLayout(&view);
     layout->addStretch(2);

@@ -76,6 +76,14 @@ void Scene::advance()
         nextDot();
 }
 
+void Scene::setPolling(bool polling)
+{
+    if (!polling)
+        timer->stop();
+    else if (!timer->isActive())
+        timer->start(pollIntervalMs);
+}
+
 bool Scene::isRepeated() const
 {
     return source.isRepeated();

@@ -28,6 +28,10 @@ public:
     void nextDot();
     bool isRepeated() const;
 
+    // Starts or stops the 10 ms poll for a click. It runs from the start; a
+    // view stops it while nobody can see the dot, so the game sleeps.
+    void setPolling(bool polling);
+
 public slots:
     // Deliberately hides QGraphicsScene::advance: the timer polls the
     // selection here instead of the scene handling mouse events itself.
