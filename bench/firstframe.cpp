@@ -5,7 +5,11 @@
 // Preloaded into a program under measurement: at the first frame that Qt
 // hands to the display it writes the wall-clock time and the resident memory
 // to $FIRSTFRAME_OUT and, with FIRSTFRAME_EXIT=1, ends the program there.
+// With $FIRSTFRAME_LINES it also appends to that file the wall-clock time of
+// every frame that is the first to show a label's new text: the next line of
+// the game's script, for the click-latency benchmark.
 #include <QBackingStore>
+#include <QLabel>
 #include <QPoint>
 #include <QRegion>
 
@@ -29,13 +33,32 @@ long residentKiB()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-void reportFirstFrame()
+long long nowNs()
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+bool newTextPending = false;
+
+void reportNewText()
+{
+    newTextPending = false;
+    if (const char *out = std::getenv("FIRSTFRAME_LINES")) {
+        if (FILE *file = std::fopen(out, "a")) {
+            std::fprintf(file, "%lld\n", nowNs());
+            std::fclose(file);
+        }
+    }
+}
+
+void reportFirstFrame()
+{
+    const long long now = nowNs();
     if (const char *out = std::getenv("FIRSTFRAME_OUT")) {
         if (FILE *file = std::fopen(out, "w")) {
-            std::fprintf(file, "%lld %ld\n", now.tv_sec * 1000000000LL + now.tv_nsec, residentKiB());
+            std::fprintf(file, "%lld %ld\n", now, residentKiB());
             std::fclose(file);
         }
     }
@@ -52,9 +75,20 @@ void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &
     static const auto real = reinterpret_cast<Flush>(
         dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
     real(this, region, window, offset);
+    if (newTextPending)
+        reportNewText();
     static bool first = true;
     if (first) {
         first = false;
         reportFirstFrame();
     }
+}
+
+// Stands in for Qt's own: notes that the next frame shows new text.
+void QLabel::setText(const QString &text)
+{
+    using SetText = void (*)(QLabel *, const QString &);
+    static const auto real = reinterpret_cast<SetText>(dlsym(RTLD_NEXT, "_ZN6QLabel7setTextERK7QString"));
+    real(this, text);
+    newTextPending = true;
 }
