@@ -5,6 +5,7 @@
 #include "commandline.h"
 #include "discicon.h"
 #include "quibbet.h"
+#include "quibbetaccessible.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(DiscIcon::icon());
 #endif
 
+    QuibbetAccessible::install();
     Quibbet window;
     window.show();
     return app.exec();

@@ -5,9 +5,11 @@
 #include "quibbet.h"
 
 #include "kaiface.h"
+#include "quibbetaccessible.h"
 #include "scene.h"
 
 #include <QCloseEvent>
+#include <QGraphicsItem>
 #include <QLabel>
 #include <QMessageBox>
 #include <QVBoxLayout>
@@ -50,7 +52,18 @@ Quibbet::Quibbet(QWidget *parent)
 
 void Quibbet::setText(const QString &text)
 {
+    // Each step ends here: the label announces its new name itself.
     label->setText(text);
+    QuibbetAccessible::dotMoved(this);
+}
+
+QRect Quibbet::dotOnScreen() const
+{
+    const QList<QGraphicsItem *> items = scene->items();
+    if (items.isEmpty())
+        return QRect();
+    const QRect inViewport = mapFromScene(items.first()->sceneBoundingRect()).boundingRect();
+    return QRect(viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size());
 }
 
 void Quibbet::showEvent(QShowEvent *event)

@@ -18,6 +18,9 @@ class Quibbet : public QGraphicsView
 public:
     explicit Quibbet(QWidget *parent = nullptr);
 
+    // Where the dot is drawn, in screen coordinates.
+    QRect dotOnScreen() const;
+
 public slots:
     void setText(const QString &text);
 

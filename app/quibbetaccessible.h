@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QAccessibleWidget>
+
+class DotAccessible;
+class Quibbet;
+
+// What assistive technology finds in the game window: the line of text the
+// dot speaks and the dot itself, in place of the view's unnamed viewport and
+// scroll bars. Qt makes one when a screen reader first asks, through the
+// factory installed by install(); until then it costs nothing.
+class QuibbetAccessible : public QAccessibleWidget
+{
+public:
+    explicit QuibbetAccessible(Quibbet *window);
+    ~QuibbetAccessible() override;
+
+    static void install();
+    // Tells listeners that the dot has moved, if any are listening.
+    static void dotMoved(Quibbet *window);
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+
+private:
+    QAccessibleInterface *label() const;
+
+    DotAccessible *dot;
+    QAccessible::Id dotId;
+};
