@@ -26,7 +26,7 @@ dpkg-deb --field "$deb" Package Version Section Depends Recommends
 
 # Debian's checker, at its strictest. Errors and warnings fail; the pedantic
 # and informational tags that remain are printed.
-lintian --pedantic --info --no-tag-display-limit "$deb" >"$work/lintian.txt" 2>&1 || true
+lintian --pedantic --info --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
 cat "$work/lintian.txt"
 if grep -E '^[EW]: ' "$work/lintian.txt" >/dev/null; then
     fail "lintian reports errors or warnings"
