@@ -4,9 +4,11 @@
 
 #include "dotinfosource.h"
 #include "quibbet.h"
+#include "quibbetaccessible.h"
 #include "scene.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -73,6 +75,7 @@ private slots:
     void clickThroughTheLabelReachesTheDot();
     void closingBeforeTheWrapShowsNothing();
     void closingAfterTheWrapDeclaresVictory();
+    void screenReadersFindTheLineAndTheDot();
 };
 
 void TestQuibbet::startsAsTheGameWindow()
@@ -193,6 +196,39 @@ void TestQuibbet::closingAfterTheWrapDeclaresVictory()
     QCOMPARE(verdict.text, QStringLiteral("哈哈，果然說重覆的話你就會把我關掉~~"));
     QCOMPARE(verdict.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(!window.isVisible());
+}
+
+// What a screen reader walks: the window holds the line on screen and the
+// dot, whose box is where the dot is drawn.
+void TestQuibbet::screenReadersFindTheLineAndTheDot()
+{
+    QuibbetAccessible::install();
+    Quibbet window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(&window);
+    QVERIFY(view);
+    QCOMPARE(view->role(), QAccessible::Window);
+    QCOMPARE(view->childCount(), 2);
+    QAccessibleInterface *line = view->child(0);
+    QAccessibleInterface *dot = view->child(1);
+    QVERIFY(line && dot);
+    QCOMPARE(line->role(), QAccessible::StaticText);
+    QCOMPARE(line->text(QAccessible::Name), firstEntryText());
+    QCOMPARE(dot->role(), QAccessible::Graphic);
+    QCOMPARE(dot->text(QAccessible::Name), QStringLiteral("紅點"));
+    QCOMPARE(dot->parent(), view);
+    QCOMPARE(view->indexOfChild(line), 0);
+    QCOMPARE(view->indexOfChild(dot), 1);
+
+    // The first dot is centred: 50 units and its pen, in the middle of the view.
+    const QRect box = dot->rect();
+    const QPoint middle = window.viewport()->mapToGlobal(window.viewport()->rect().center());
+    QVERIFY2(qAbs(box.center().x() - middle.x()) <= 1 && qAbs(box.center().y() - middle.y()) <= 1,
+             qPrintable(QStringLiteral("the dot's box is centred at %1,%2").arg(box.center().x()).arg(box.center().y())));
+    QVERIFY(box.width() >= 50 && box.width() <= 52);
+    QCOMPARE(view->childAt(middle.x(), middle.y()), dot);
 }
 
 QTEST_MAIN(TestQuibbet)
