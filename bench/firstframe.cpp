@@ -7,8 +7,10 @@
 // to $FIRSTFRAME_OUT and, with FIRSTFRAME_EXIT=1, ends the program there.
 // With $FIRSTFRAME_LINES it also appends to that file the wall-clock time of
 // every frame that is the first to show a label's new text: the next line of
-// the game's script, for the click-latency benchmark.
+// the game's script, for the click-latency benchmark; with $FIRSTFRAME_PRESSES
+// the time each mouse press (or double click) reaches a graphics view.
 #include <QBackingStore>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPoint>
 #include <QRegion>
@@ -42,15 +44,20 @@ long long nowNs()
 
 bool newTextPending = false;
 
-void reportNewText()
+void appendNow(const char *variable)
 {
-    newTextPending = false;
-    if (const char *out = std::getenv("FIRSTFRAME_LINES")) {
+    if (const char *out = std::getenv(variable)) {
         if (FILE *file = std::fopen(out, "a")) {
             std::fprintf(file, "%lld\n", nowNs());
             std::fclose(file);
         }
     }
+}
+
+void reportNewText()
+{
+    newTextPending = false;
+    appendNow("FIRSTFRAME_LINES");
 }
 
 void reportFirstFrame()
@@ -91,4 +98,24 @@ void QLabel::setText(const QString &text)
     static const auto real = reinterpret_cast<SetText>(dlsym(RTLD_NEXT, "_ZN6QLabel7setTextERK7QString"));
     real(this, text);
     newTextPending = true;
+}
+
+// Stands in for Qt's own, reached through the game window's vtable.
+void QGraphicsView::mousePressEvent(QMouseEvent *event)
+{
+    using Press = void (*)(QGraphicsView *, QMouseEvent *);
+    static const auto real =
+        reinterpret_cast<Press>(dlsym(RTLD_NEXT, "_ZN13QGraphicsView15mousePressEventEP11QMouseEvent"));
+    appendNow("FIRSTFRAME_PRESSES");
+    real(this, event);
+}
+
+// A second click within the double-click interval arrives as this instead.
+void QGraphicsView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    using Press = void (*)(QGraphicsView *, QMouseEvent *);
+    static const auto real =
+        reinterpret_cast<Press>(dlsym(RTLD_NEXT, "_ZN13QGraphicsView21mouseDoubleClickEventEP11QMouseEvent"));
+    appendNow("FIRSTFRAME_PRESSES");
+    real(this, event);
 }
