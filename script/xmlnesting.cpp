@@ -221,12 +221,22 @@ int Scan::deepest(QByteArrayView xml, int depth)
 {
     int deepestSoFar = depth;
     qsizetype i = 0;
+    // The next '<' and '&' at or after i, each searched for again only once i
+    // has passed it, so that the scan stays linear however the two mix.
+    qsizetype tag = -1;
+    qsizetype reference = -1;
     while (i < xml.size() && deepestSoFar <= limit) {
         // Between tags only '<' matters, unless an entity can bring in markup.
-        const qsizetype tag = xml.indexOf('<', i);
+        if (tag < i)
+            tag = xml.indexOf('<', i);
+        if (tag < 0)
+            tag = xml.size();
         if (markupInEntities) {
-            const qsizetype reference = xml.indexOf('&', i);
-            if (reference >= 0 && (tag < 0 || reference < tag)) {
+            if (reference < i)
+                reference = xml.indexOf('&', i);
+            if (reference < 0)
+                reference = xml.size();
+            if (reference < tag) {
                 const qsizetype nameEnd = skipName(xml, reference + 1);
                 if (nameEnd < xml.size() && xml.at(nameEnd) == ';') {
                     const QByteArray name = xml.sliced(reference + 1, nameEnd - reference - 1).toByteArray();
@@ -236,7 +246,7 @@ int Scan::deepest(QByteArrayView xml, int depth)
                 continue;
             }
         }
-        if (tag < 0)
+        if (tag == xml.size())
             break;
         i = tag;
         const char kind = i + 1 < xml.size() ? xml.at(i + 1) : '\0';
