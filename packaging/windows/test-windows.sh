@@ -21,7 +21,8 @@ wineserver=/usr/lib/wine/wineserver64
 . "$root/tests/e2e/xsession.sh"
 need x86_64-w64-mingw32-g++-posix ninja "$wine" "$wineserver"
 
-qt=$(bash "$root/packaging/windows/build-qt" | tail -n 1)
+# build-qt prints the prefix alone on stdout and its diagnostics on stderr.
+qt=$(bash "$root/packaging/windows/build-qt") || fail "building Qt for Windows failed (its log's tail is above)"
 # Qt's toolchain file remembers the one Qt was built with, by absolute path;
 # point it at ours, wherever this checkout is.
 cmake -S "$root" -B "$build" -G Ninja \
