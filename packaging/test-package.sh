@@ -24,14 +24,7 @@ rm -f "$build"/ostra-quibbet_*.deb
 deb=$(ls "$build"/ostra-quibbet_*.deb)
 dpkg-deb --field "$deb" Package Version Section Depends Recommends
 
-# Debian's checker, at its strictest. Errors and warnings fail; the pedantic
-# and informational tags that remain are printed.
-lintian --pedantic --info --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
-cat "$work/lintian.txt"
-if grep -E '^[EW]: ' "$work/lintian.txt" >/dev/null; then
-    fail "lintian reports errors or warnings"
-fi
-echo "ok: lintian reports no error and no warning"
+bash "$root/packaging/check-lintian.sh" "$deb" || fail "the package does not pass lintian"
 
 # What it holds, unpacked where it harms nothing.
 dpkg-deb -x "$deb" "$work/root"
