@@ -4,22 +4,35 @@
 
 #include "commandline.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(Q_OS_WIN)
+#include <qt_windows.h>
+#endif
+
 namespace {
 
 constexpr int usageError = 2;
+
+// Qt's own options that take a value (QGuiApplication's and QApplication's).
+// The first pass, made before Qt has taken them, must consume their values,
+// or "-qwindowtitle --version" would read as --version.
+const char *const qtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+    "qwindowicon", "icon", "qwindowtitle", "title", "display", "name", "style", "stylesheet",
+    "session", "qmljsdebugger", "qwindowscreen",
+};
 
 void describe(QCommandLineParser &parser)
 {
     QCoreApplication::setApplicationName(QStringLiteral("quibbet"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUIBBET_VERSION));
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate("commandline",
         "Ostra Quibbet: a red dot that begs you not to click it. Click it anyway.\n"
         "Qt's own options (-platform, -style, -reverse, ...) work as well; see quibbet(6)."));
     // Qt's options are single-dash words; read ours the same way.
@@ -28,9 +41,25 @@ void describe(QCommandLineParser &parser)
     parser.addVersionOption();
 }
 
+bool infoAsked(const QCommandLineParser &parser)
+{
+    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))
+        || parser.isSet(QStringLiteral("version"));
+}
+
 [[noreturn]] void refuse(const QString &message)
 {
-    std::fprintf(stderr, "quibbet: %s\n", qPrintable(message));
+    const QString line = QStringLiteral("quibbet: %1\n").arg(message);
+#if defined(Q_OS_WIN)
+    // A GUI program started from Explorer or cmd has no console to write to:
+    // say it in a box, as Qt says --help and --version there.
+    if (!GetConsoleWindow()) {
+        MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(line.utf16()), L"quibbet",
+                    MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
+        std::exit(usageError);
+    }
+#endif
+    std::fputs(qPrintable(line), stderr);
     std::exit(usageError);
 }
 
@@ -43,17 +72,29 @@ void answerInfoOptions(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
     describe(parser);
-    // Qt's own options are still among the arguments here, so what does not
-    // parse is left for refuseLeftoverArguments to judge.
-    (void)parser.parse(arguments);
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
-        // Without an application object the usage line has no program name;
-        // a core one gives it one and starts nothing of the GUI.
-        QCoreApplication core(argc, argv);
-        parser.showHelp(EXIT_SUCCESS);
+    for (const char *name : qtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+    // What does not parse here (a Qt option without a value, a mistake) is
+    // left for the second pass, once Qt has taken its own.
+    if (!parser.parse(arguments) || !infoAsked(parser))
+        return;
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        // Qt lists the options of the application object that exists; the
+        // GUI's need a platform, and offscreen is one that needs no display.
+#if !defined(Q_OS_WIN)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+        int bareArgc = 1;
+        QApplication gui(bareArgc, argv);
+        parser.process(arguments);
+    }
+    // Without an application object the usage line has no program name;
+    // a core one gives it one and starts nothing of the GUI.
+    QCoreApplication core(argc, argv);
+    parser.process(arguments);
 }
 
 void refuseLeftoverArguments(const QStringList &arguments)
@@ -63,5 +104,9 @@ void refuseLeftoverArguments(const QStringList &arguments)
     if (!parser.parse(arguments))
         refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+        refuse(QCoreApplication::translate("commandline", "Unexpected argument '%1'.")
+                   .arg(parser.positionalArguments().constFirst()));
+    // Asked for after one of Qt's options the first pass could not read.
+    if (infoAsked(parser))
+        parser.process(arguments);
 }

@@ -46,6 +46,15 @@ grep -q 'quibbet(6)' "$work/out" || fail "--help does not point to the manual"
 [ ! -s "$work/err" ] || fail "--help wrote to stderr"
 echo "ok: --help answers without a display"
 
+# --help-all adds the options Qt itself takes, the GUI's among them.
+bare --help-all
+((rc == 0)) || fail "--help-all exited with $rc"
+grep -q -- '--version' "$work/out" && grep -q -E -- '^ +--platform <' "$work/out" &&
+    grep -q -E -- '^ +--qwindowtitle <' "$work/out" ||
+    fail "--help-all does not list Qt's options"
+[ ! -s "$work/err" ] || fail "--help-all wrote to stderr"
+echo "ok: --help-all lists Qt's options too, without a display"
+
 # Refusals happen once Qt has taken its own options, so these get a platform.
 extra=(QT_QPA_PLATFORM=offscreen)
 while read -r arg message; do
@@ -57,10 +66,15 @@ done <<'CASES'
 --bogus Unknown option 'bogus'.
 -x Unknown option 'x'.
 stray Unexpected argument 'stray'.
+--version=3 Unexpected value after '--version'.
+--help=x Unexpected value after '--help'.
 CASES
 echo "ok: unknown options and stray arguments are refused"
 
 # Qt's own options are not refused: the game starts and keeps running.
 limit=3 bare -style fusion -reverse -qwindowtitle "Ostra Quibbet"
 ((rc == 124)) || fail "with Qt's own options the game exited with $rc"
+# A Qt option's value is its own, even when it looks like one of ours.
+limit=3 bare -qwindowtitle --version
+((rc == 124)) || fail "'-qwindowtitle --version' exited with $rc instead of starting the game"
 echo "ok: Qt's own options start the game"
