@@ -4,13 +4,12 @@
 
 #include "dotinfosource.h"
 
-#include "xmlnesting.h"
-
 #include <QBuffer>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNode>
 #include <QFile>
+#include <QXmlStreamReader>
 #include <QtDebug>
 
 namespace {
@@ -22,6 +21,33 @@ constexpr int maxNesting = 1000;
 void logProblem(const char *phrase)
 {
     qCritical().nospace() << phrase << ' ';
+}
+
+// Qt's DOM builder takes time that grows with the square of the nesting depth
+// (a minute for 100 000 levels); its own reader, which the builder parses
+// with, does not. So the reader gives the depth the builder would meet,
+// encodings and entities included, and stops at the limit.
+bool nestsTooDeep(QIODevice *device)
+{
+    QXmlStreamReader reader(device);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > maxNesting)
+            return true;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    device->seek(0);
+    return false;
+}
+
+// A script compiled into the program comes from this tree, where a test
+// holds it to three levels; the pass would add some 3 M instructions (4 %)
+// to start-up for nothing.
+bool trusted(const QString &fileName)
+{
+    return fileName.startsWith(QLatin1String(":/"));
 }
 } // namespace
 
@@ -43,7 +69,7 @@ void DotInfoSource::load(const QString &fileName)
     buffer.setData(content);
     buffer.open(QIODevice::ReadOnly);
     QDomDocument document;
-    if (!opened || nestsDeeperThan(content, maxNesting) || !document.setContent(&buffer)) {
+    if (!opened || (!trusted(fileName) && nestsTooDeep(&buffer)) || !document.setContent(&buffer)) {
         logProblem("QDomDocument can't setContent");
         document.clear();
     }

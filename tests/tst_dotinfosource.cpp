@@ -6,9 +6,11 @@
 #include "messagelog.h"
 
 #include <QResource>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -54,6 +56,8 @@ private slots:
     void emptyListKeepsRunning();
     void load_data();
     void load();
+    void nesting_data();
+    void nesting();
     void builtInScriptIsCompressedResource();
 
 private:
@@ -186,12 +190,94 @@ void TestDotInfoSource::load()
     QCOMPARE(log.take(), QStringList());
 }
 
+void TestDotInfoSource::nesting_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("refused");
+
+    // One past the loader's limit of 1000 levels, and the limit itself.
+    const auto nested = [](int depth) {
+        return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+    };
+    const QByteArray over = nested(1001);
+    QTest::newRow("deep") << over << true;
+    QTest::newRow("at the limit") << nested(1000) << false;
+    QTest::newRow("deep siblings") << QByteArray("<q>" + nested(3).repeated(1000) + "</q>") << false;
+
+    // What the internal subset holds must neither hide the nesting after it
+    // nor the nesting its entities bring in.
+    QTest::newRow("subset comment with a quote") << "<!DOCTYPE a [<!-- don't -->]>" + over << true;
+    QTest::newRow("subset instruction with ]>") << "<!DOCTYPE a [<?pi ' ]> ?>]>" + over << true;
+    QTest::newRow("subset literal with ]>") << "<!DOCTYPE a [<!ENTITY e \"]>'\">]>" + over << true;
+    // Entities of 500 levels each (within the reader's limit on what one
+    // entity may expand to): one level more than the limit, and one less.
+    const QByteArray entity = "<!DOCTYPE a [<!ENTITY e \"" + nested(500) + "\">]>";
+    QTest::newRow("entity with markup")
+        << entity + QByteArray("<a>").repeated(501) + "&e;" + QByteArray("</a>").repeated(501) << true;
+    QTest::newRow("entity with markup, within the limit")
+        << entity + QByteArray("<a>").repeated(499) + "&e;" + QByteArray("</a>").repeated(499) << false;
+    const auto chain = [&](int outer) {
+        return "<!DOCTYPE a [<!ENTITY e1 '<b>&e2;</b>'><!ENTITY e2 '&#60;c>" + nested(400) + "&#60;/c>'>]>"
+               + QByteArray("<a>").repeated(outer) + "&e1;" + QByteArray("</a>").repeated(outer);
+    };
+    QTest::newRow("entity chain through a character reference") << chain(599) << true;
+    QTest::newRow("entity chain, within the limit") << chain(598) << false;
+
+    // Wide encodings are read as the parser reads them, not byte by byte.
+    const QStringEncoder::Flags bom = QStringEncoder::Flag::WriteBom;
+    const QString entries = "<q>" + QStringLiteral("<s><d>0</d><t>點</t></s>").repeated(200) + "</q>";
+    QTest::newRow("UTF-16, deep") << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, bom)(QString::fromLatin1(over)))
+                                  << true;
+    QTest::newRow("UTF-16 with a byte-order mark")
+        << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, bom)(entries)) << false;
+    QTest::newRow("UTF-32 big-endian, no byte-order mark")
+        << QByteArray(QStringEncoder(QStringEncoder::Utf32BE)(entries)) << false;
+    // U+4E22 is 0x22 0x4E in UTF-16LE: a quote mark to a byte scan.
+    QTest::newRow("UTF-16 with quote bytes")
+        << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, bom)(
+               QStringLiteral("<丢>").repeated(60) + QStringLiteral("</丢>").repeated(60))) << false;
+    QTest::newRow("other encoding declared")
+        << "<?xml version='1.0' encoding='windows-1252'?>" + QByteArray("<a>\x93\xe9</a>").repeated(3)
+               .prepend("<q>").append("</q>") << false;
+}
+
+void TestDotInfoSource::nesting()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, refused);
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write(xml);
+    file.close();
+
+    MessageLog log;
+    DotInfoSource source;
+    source.load(file.fileName());
+    QCOMPARE(log.take().contains("QDomDocument can't setContent "), refused);
+}
+
 void TestDotInfoSource::builtInScriptIsCompressedResource()
 {
     // Registered by the library's static initialiser, before any code runs.
     QResource script(QStringLiteral(":/data.xml"));
     QVERIFY(script.isValid());
     QVERIFY(script.compressionAlgorithm() != QResource::NoCompression);
+
+    // The loader trusts it without the depth pass: it must stay a script.
+    QFile file(script.absoluteFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&file);
+    int depth = 0;
+    int deepest = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement)
+            deepest = qMax(deepest, ++depth);
+        else if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QCOMPARE(deepest, 3);
 }
 
 QTEST_GUILESS_MAIN(TestDotInfoSource)
