@@ -4,6 +4,8 @@
 
 #include "commandline.h"
 
+#include "uilanguage.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
@@ -41,6 +43,15 @@ void describe(QCommandLineParser &parser)
     parser.addVersionOption();
 }
 
+void readQtValueOptions(QCommandLineParser &parser)
+{
+    for (const char *name : qtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 bool infoAsked(const QCommandLineParser &parser)
 {
     return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))
@@ -63,6 +74,17 @@ bool infoAsked(const QCommandLineParser &parser)
     std::exit(usageError);
 }
 
+// Answers --help, --help-all or --version and ends the program; needs an
+// application object with the translator installed.
+void answer(const QStringList &arguments, bool withQtValueOptions)
+{
+    QCommandLineParser parser;
+    describe(parser);
+    if (withQtValueOptions)
+        readQtValueOptions(parser);
+    parser.process(arguments);
+}
+
 } // namespace
 
 void answerInfoOptions(int argc, char *argv[])
@@ -72,11 +94,7 @@ void answerInfoOptions(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
     describe(parser);
-    for (const char *name : qtValueOptions) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
+    readQtValueOptions(parser);
     // What does not parse here (a Qt option without a value, a mistake) is
     // left for the second pass, once Qt has taken its own.
     if (!parser.parse(arguments) || !infoAsked(parser))
@@ -89,12 +107,14 @@ void answerInfoOptions(int argc, char *argv[])
 #endif
         int bareArgc = 1;
         QApplication gui(bareArgc, argv);
-        parser.process(arguments);
+        UiLanguage::install();
+        answer(arguments, true);
     }
     // Without an application object the usage line has no program name;
     // a core one gives it one and starts nothing of the GUI.
     QCoreApplication core(argc, argv);
-    parser.process(arguments);
+    UiLanguage::install();
+    answer(arguments, true);
 }
 
 void refuseLeftoverArguments(const QStringList &arguments)
@@ -108,5 +128,5 @@ void refuseLeftoverArguments(const QStringList &arguments)
                    .arg(parser.positionalArguments().constFirst()));
     // Asked for after one of Qt's options the first pass could not read.
     if (infoAsked(parser))
-        parser.process(arguments);
+        answer(arguments, false);
 }

@@ -6,6 +6,7 @@
 
 #include "quibbet.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -58,7 +59,7 @@ QAccessibleInterface *DotAccessible::childAt(int, int) const
 QString DotAccessible::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Name)
-        return QStringLiteral("紅點");
+        return QCoreApplication::translate("DotAccessible", "紅點");
     return QString();
 }
 

@@ -4,7 +4,12 @@
 
 #include "kaiface.h"
 
+#include <QLocale>
 #include <QStringList>
+
+#if defined(Q_OS_WASM)
+#include <QFontDatabase>
+#endif
 
 #if QUIBBET_FONTCONFIG
 #include <QByteArray>
@@ -17,10 +22,14 @@ namespace {
 
 const QString wanted = QStringLiteral("標楷體");
 
-// In order of preference.
+// In order of preference: for Simplified Chinese its own Kai faces first
+// (Debian's, Windows' 楷体, macOS's), then the Traditional ones.
 QStringList standIns()
 {
-    return {
+    QStringList simplified;
+    if (QLocale().script() == QLocale::SimplifiedHanScript)
+        simplified = {QStringLiteral("AR PL UKai CN"), QStringLiteral("KaiTi"), QStringLiteral("Kaiti SC")};
+    return simplified + QStringList{
         // Kai faces: Debian and Ubuntu's fonts-arphic-ukai, then macOS's.
         QStringLiteral("AR PL UKai TW"),
         QStringLiteral("AR PL UKai HK"),
@@ -42,6 +51,12 @@ QStringList standIns()
 
 void registerKaiSubstitutes()
 {
+#if defined(Q_OS_WASM)
+    // A page reaches no system fonts: the build embeds the Kai face, cut down
+    // to the characters the game shows.
+    static const int kai = QFontDatabase::addApplicationFont(QStringLiteral(":/kai.ttf"));
+    Q_UNUSED(kai);
+#endif
 #if QUIBBET_FONTCONFIG
     // Where Qt finds faces through fontconfig, teach fontconfig the name
     // itself: Qt then resolves "標楷體" in one match instead of searching its

@@ -7,8 +7,15 @@
 #include "quibbet.h"
 #include "quibbetaccessible.h"
 
+#include "uilanguage.h"
+
 #include <QApplication>
 #include <QIcon>
+
+#if defined(Q_OS_WASM)
+#include <QScreen>
+#include <emscripten.h>
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -17,6 +24,7 @@ int main(int argc, char *argv[])
     // codecs to install.
     answerInfoOptions(argc, argv);
     QApplication app(argc, argv);
+    UiLanguage::install();
     refuseLeftoverArguments(QApplication::arguments());
     // Desktop shells find the installed icon and name through this.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBET_APP_ID));
@@ -29,6 +37,15 @@ int main(int argc, char *argv[])
 
     QuibbetAccessible::install();
     Quibbet window;
-    window.show();
+    // Not show(): in a browser that means full screen, the whole canvas and
+    // no frame, so no close button and no ending.
+    window.showNormal();
+#if defined(Q_OS_WASM)
+    // The page's canvas is the screen: the game sits in its middle, and once
+    // its last window has closed the page says the game is over.
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed,
+                     [] { EM_ASM(if (typeof quibbetOver === 'function') quibbetOver();); });
+#endif
     return app.exec();
 }

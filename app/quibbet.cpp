@@ -90,8 +90,19 @@ bool Quibbet::eventFilter(QObject *watched, QEvent *event)
 void Quibbet::closeEvent(QCloseEvent *event)
 {
     if (scene->isRepeated()) {
-        QMessageBox::information(this, tr("I win!"), tr("哈哈，果然說重覆的話你就會把我關掉~~"),
-                                 QMessageBox::Ok, QMessageBox::NoButton);
+        // The title is the same in every language.
+        const QString title = QStringLiteral("I win!");
+        const QString text = tr("哈哈，果然說重覆的話你就會把我關掉~~");
+#if defined(Q_OS_WASM)
+        // A browser tab has no nested event loop to run a modal box in (Qt
+        // 6.4 would need asyncify for one): the box opens on its own, and the
+        // game ends when it closes, as the last window.
+        auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+#else
+        QMessageBox::information(this, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+#endif
     }
     QGraphicsView::closeEvent(event);
 }

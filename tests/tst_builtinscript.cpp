@@ -10,6 +10,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
 
 namespace {
@@ -23,11 +24,31 @@ class TestBuiltInScript : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase_data();
+    void init();
     void fileShape();
     void playsInOrderWithoutComplaint();
     void quotedLines();
     void everyLineFitsTheWindow();
+    void translationKeepsEveryStep();
 };
+
+// Every test runs once for each language the game speaks; the default
+// locale is what picks the script.
+void TestBuiltInScript::initTestCase_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<int>("longest");
+    QTest::newRow("original") << QLocale::c() << 35;
+    QTest::newRow("English") << QLocale(QLocale::English) << 48;
+    QTest::newRow("Simplified Chinese") << QLocale(QLocale::Chinese, QLocale::China) << 35;
+}
+
+void TestBuiltInScript::init()
+{
+    QFETCH_GLOBAL(QLocale, language);
+    QLocale::setDefault(language);
+}
 
 void TestBuiltInScript::fileShape()
 {
@@ -83,6 +104,25 @@ void TestBuiltInScript::quotedLines()
 {
     const QStringList texts = scriptTexts();
     QCOMPARE(texts.size(), scriptSize);
+    QFETCH_GLOBAL(QLocale, language);
+    if (language.language() == QLocale::English) {
+        // The lines that must land on their step: the pinpoint's, the
+        // dodges', the dot's age counted in clicks, the last cry.
+        const QList<QPair<int, QString>> english{
+            {0, "Please don't click me."},
+            {9, "Haha~ can't click me~ can't click me~"},
+            {14, "Dodge~"},
+            {17, "Dodging with all my might~"},
+            {139, "Every click ages me a year."},
+            {140, "I'm a hundred and forty years old now."},
+            {162, "Aaah~ Help meee~~"},
+        };
+        for (const auto &[position, text] : english)
+            QCOMPARE(texts.at(position), text);
+        return;
+    }
+    if (language.language() != QLocale::C)
+        return;
     const QList<QPair<int, QString>> quoted{
         {0, "請不要點我。"},
         {9, "哈哈~點不到~點不到~"},
@@ -122,13 +162,44 @@ void TestBuiltInScript::everyLineFitsTheWindow()
     const QLabel *label = window.findChild<QLabel *>();
     const int room = label->contentsRect().width();
 
+    QFETCH_GLOBAL(int, longest);
+    QString widest;
     for (const QString &text : scriptTexts()) {
-        QVERIFY2(text.size() >= 1 && text.size() <= 35, qPrintable(text));
+        if (label->fontMetrics().horizontalAdvance(text) > label->fontMetrics().horizontalAdvance(widest))
+            widest = text;
+        QVERIFY2(text.size() >= 1 && text.size() <= longest, qPrintable(text));
         QVERIFY2(!text.contains(u'\n') && !text.contains(u'\r'), qPrintable(text));
         const int width = label->fontMetrics().horizontalAdvance(text);
         QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 is %2 px wide, the label %3 px")
                                                .arg(text).arg(width).arg(room)));
     }
+    qInfo("widest line: %s, %d of %d px", qPrintable(widest), label->fontMetrics().horizontalAdvance(widest), room);
+}
+
+void TestBuiltInScript::translationKeepsEveryStep()
+{
+    // Each entry keeps its kind of dot, so the pinpoint and the dodges fall
+    // on the same clicks in every language.
+    const auto kinds = [] {
+        QFile file(QStringLiteral(":/data.xml"));
+        QDomDocument document;
+        QStringList list;
+        if (file.open(QIODevice::ReadOnly) && document.setContent(&file)) {
+            const QDomNodeList states = document.documentElement().childNodes();
+            for (int i = 0; i < states.size(); ++i)
+                list.append(states.at(i).firstChildElement(QStringLiteral("dottype")).text());
+        }
+        return list;
+    };
+    const QStringList texts = scriptTexts();
+    const QStringList translated = kinds();
+    QLocale::setDefault(QLocale::c());
+    const QStringList original = kinds();
+    QCOMPARE(translated.size(), scriptSize);
+    QCOMPARE(translated, original);
+    QFETCH_GLOBAL(QLocale, language);
+    if (language.language() != QLocale::C)
+        QVERIFY(texts != scriptTexts());
 }
 
 QTEST_MAIN(TestBuiltInScript)

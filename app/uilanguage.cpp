@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "uilanguage.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+#include <QTranslator>
+
+QLocale UiLanguage::choose(const QLocale &system)
+{
+    // As gettext does, a C locale plays the original whatever LANGUAGE says.
+    if (system.language() == QLocale::C)
+        return QLocale::c();
+    for (const QString &tag : system.uiLanguages()) {
+        const QLocale language(tag);
+        if (language.language() == QLocale::English)
+            return QLocale(QLocale::English);
+        if (language.language() == QLocale::Chinese)
+            return language.script() == QLocale::SimplifiedHanScript ? QLocale(QLocale::Chinese, QLocale::China)
+                                                                    : QLocale::c();
+    }
+    return QLocale::c();
+}
+
+void UiLanguage::install()
+{
+    const QLocale chosen = choose(QLocale::system());
+    QLocale::setDefault(chosen);
+    // The original's strings are the sources themselves: nothing to load.
+    if (chosen.language() == QLocale::C)
+        return;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(chosen, QStringLiteral("quibbet"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(translator);
+}

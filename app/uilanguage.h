@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+class QLocale;
+
+// The language the dot speaks: English, Simplified Chinese, or the Traditional
+// Chinese it was written in, for every other language and for the C locale.
+class UiLanguage
+{
+public:
+    // The first of the system's UI languages that the game has words for.
+    // Linux gives them from LANGUAGE, LC_ALL, LC_MESSAGES and LANG; the web
+    // page's C library sets LANG from the browser's language.
+    static QLocale choose(const QLocale &system);
+
+    // Makes the choice the default locale, which is what Qt's resource system
+    // picks ":/data.xml" by, and installs the program's translator. Needs an
+    // application object.
+    static void install();
+};
