@@ -49,10 +49,18 @@ QPixmap DiscIcon::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
     return QPixmap::fromImage(draw(size));
 }
 
-QPixmap DiscIcon::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal)
+QPixmap DiscIcon::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale)
 {
-    // QIcon has already multiplied size by the scale.
-    return pixmap(size, mode, state);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 asks in logical pixels.
+    const QSize device = size * scale;
+#else
+    // Before, QIcon had already multiplied size by the scale.
+    const QSize device = size;
+#endif
+    QPixmap drawn = pixmap(device, mode, state);
+    drawn.setDevicePixelRatio(scale);
+    return drawn;
 }
 
 QList<QSize> DiscIcon::availableSizes(QIcon::Mode, QIcon::State)

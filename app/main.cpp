@@ -12,13 +12,40 @@
 #include <QApplication>
 #include <QIcon>
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
+#include <clocale>
+#include <langinfo.h>
+#endif
 #if defined(Q_OS_WASM)
 #include <QScreen>
 #include <emscripten.h>
 #endif
 
+namespace {
+
+// Qt 6.8 and later switch a locale whose characters are not UTF-8 (the bare C
+// locale of "env -i", a packaging script, some ssh sessions) to one that is,
+// and warn about it on stderr, so even --help wrote more than the help. Asking
+// for UTF-8 characters first is the same switch, said to no one. LC_ALL, when
+// set, is the user's word and is left alone; the language does not change,
+// for it comes from LC_MESSAGES and LANG.
+void useUtf8Characters()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
+    if (qEnvironmentVariableIsSet("LC_ALL"))
+        return;
+    std::setlocale(LC_ALL, "");
+    const char *codeset = nl_langinfo(CODESET);
+    if (qstricmp(codeset, "UTF-8") != 0 && qstricmp(codeset, "utf8") != 0)
+        qputenv("LC_CTYPE", "C.UTF-8");
+#endif
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    useUtf8Characters();
     // Qt 6 reads every 8-bit string of the program as UTF-8 already (the
     // build makes MSVC store the literals that way too), so there are no
     // codecs to install.

@@ -26,10 +26,14 @@ pids+=("$game")
 sleep 4
 kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
 
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Ostra Quibbet")' "$work/protocol.txt" || fail "no window titled Ostra Quibbet"
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org\.ostraquibbet\.OstraQuibbet")' "$work/protocol.txt" ||
+# libwayland names objects "interface@id" up to 1.22 and "interface#id" from
+# 1.23 on; a log in neither form says so rather than reading as a missing title.
+grep -q -E 'xdg_toplevel[@#][0-9]+\.' "$work/protocol.txt" ||
+    fail "the protocol log names no xdg_toplevel request in a form this test reads"
+grep -q -E 'xdg_toplevel[@#][0-9]+\.set_title\("Ostra Quibbet"\)' "$work/protocol.txt" || fail "no window titled Ostra Quibbet"
+grep -q -E 'xdg_toplevel[@#][0-9]+\.set_app_id\("org\.ostraquibbet\.OstraQuibbet"\)' "$work/protocol.txt" ||
     fail "the window does not name its desktop entry"
-grep -q 'wl_surface@[0-9]*\.commit()' "$work/protocol.txt" || fail "the window never drew"
+grep -q -E 'wl_surface[@#][0-9]+\.commit\(\)' "$work/protocol.txt" || fail "the window never drew"
 if grep -v '^\[' "$work/protocol.txt" | grep -q .; then
     grep -v '^\[' "$work/protocol.txt" >&2
     fail "the game wrote messages under Wayland"
