@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
     // its last window has closed the page says the game is over.
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     QObject::connect(&app, &QGuiApplication::lastWindowClosed,
-                     [] { EM_ASM(if (typeof quibbetOver === 'function') quibbetOver();); });
+                     [] { emscripten_run_script("if (typeof quibbetOver === 'function') quibbetOver();"); });
 #endif
     return app.exec();
 }
