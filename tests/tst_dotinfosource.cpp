@@ -5,6 +5,7 @@
 #include "dotinfosource.h"
 #include "messagelog.h"
 
+#include <QDomDocument>
 #include <QResource>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -253,7 +254,14 @@ void TestDotInfoSource::nesting()
     MessageLog log;
     DotInfoSource source;
     source.load(file.fileName());
-    QCOMPARE(log.take().contains("QDomDocument can't setContent "), refused);
+    const bool loaderRefused = log.take().contains("QDomDocument can't setContent ");
+    if (refused) {
+        QVERIFY(loaderRefused);
+        return;
+    }
+    // Within the limit the loader takes what Qt's parser takes: a Qt built
+    // without ICU (the static Windows one) reads no windows-1252, for one.
+    QCOMPARE(loaderRefused, !QDomDocument().setContent(xml));
 }
 
 void TestDotInfoSource::builtInScriptIsCompressedResource()

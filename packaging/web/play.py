@@ -14,7 +14,6 @@ game through the frame's close button, ends the box and sees the game-over
 state; then a new game, one step by a touch tap, and a close before the wrap.
 No console error is allowed. Set E2E_SHOTS to keep screenshots.
 """
-import difflib
 import functools
 import hashlib
 import http.server
@@ -35,6 +34,9 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
+from ocr import likeness, ocr  # noqa: E402  the player's reader, shared with the desktop's
 
 WIDTH, HEIGHT = 640, 480
 shots = os.environ.get("E2E_SHOTS")
@@ -184,38 +186,10 @@ def box_client(image):
     return grey.getbbox()
 
 
-def ocr(image, box, language, light_on_dark=False):
-    """Tesseract's reading of the dark writing in a part of the canvas: cut
-    close, in grey, three times larger, on a white margin."""
-    # Only grey and black count as writing: a dodging dot may sit beside it.
-    rgb = image.crop(box)
-    if light_on_dark:
-        rgb = rgb.point(lambda v: 255 - v)
-    crop = Image.new("L", rgb.size, 255)
-    crop.putdata([min(255, (r + g + b) // 3 + 3 * (max(r, g, b) - min(r, g, b))) for r, g, b in rgb.getdata()])
-    dark = crop.point(lambda v: 255 if v < 128 else 0).getbbox()
-    if dark is None:
-        return ""
-    crop = crop.crop((max(dark[0] - 4, 0), max(dark[1] - 4, 0), dark[2] + 4, dark[3] + 4))
-    crop = crop.resize((crop.width * 3, crop.height * 3), Image.LANCZOS)
-    framed = Image.new("L", (crop.width + 60, crop.height + 60), 255)
-    framed.paste(crop, (30, 30))
-    crop = framed
-    path = tempfile.mktemp(suffix=".png")
-    crop.save(path)
-    try:
-        out = subprocess.run(["tesseract", path, "stdout", "-l", language, "--psm", "7"],
-                             capture_output=True, text=True, check=True).stdout
-    finally:
-        os.remove(path)
-    return "".join(out.split())
-
-
 def read_back(what, image, box, expected, language="chi_tra", light_on_dark=False):
     said = ocr(image, box, language, light_on_dark)
-    likeness = difflib.SequenceMatcher(None, said, "".join(expected.split())).ratio()
-    print("OCR of %s: %r for %r (likeness %.2f)" % (what, said, expected, likeness))
-    if likeness < 0.6:
+    print("OCR of %s: %r for %r (likeness %.2f)" % (what, said, expected, likeness(said, expected)))
+    if likeness(said, expected) < 0.6:
         fail("%s reads %r on the page, not %r: missing glyphs?" % (what, said, expected))
 
 

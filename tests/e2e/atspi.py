@@ -13,6 +13,7 @@ named in Chinese, and prints the dot's screen extents "x y w h". With a click
 position it then clicks there (xdotool) and checks that the label's name
 changes to the next line, announced by that same label.
 """
+import os
 import subprocess
 import sys
 import threading
@@ -78,7 +79,7 @@ def main():
     label, dot = parts(window)
     if label.name != line_for(texts, step):
         fail("step %d: the label says %r, not %r" % (step, label.name, line_for(texts, step)))
-    if dot.name != "紅點":
+    if dot.name != os.environ.get("E2E_DOT_NAME", "紅點"):
         fail("the dot is named %r" % dot.name)
     box = dot.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     print(box.x, box.y, box.width, box.height)

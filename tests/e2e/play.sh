@@ -11,6 +11,8 @@
 # usage: play.sh QUIBBET PROBE SCRIPT_XML
 # Set E2E_SHOTS to a folder to keep a screenshot of every step and of the verdict,
 # and E2E_LAUNCHER to a program that starts QUIBBET (wine, for the Windows build).
+# E2E_ONCE=1 plays only once, through to the wrap; E2E_BOX_TEXT and
+# E2E_OCR_LANGUAGE (tesseract's name) read the box's text back.
 set -euo pipefail
 
 quibbet=$1
@@ -131,6 +133,13 @@ play() {
     if [ "$verdict" = box ]; then
         local box
         box=$(find_window "I win!" 10) || fail "no 'I win!' box after $clicks clicks"
+        if [ -n "${E2E_BOX_TEXT:-}" ]; then
+            sleep 0.5
+            import -window "$box" "$work/box.png"
+            # The text only: not the icon on its left nor the button under it.
+            /usr/bin/python3 "$(dirname "$0")/ocr.py" "$work/box.png" "$E2E_OCR_LANGUAGE" "$E2E_BOX_TEXT" 60 0 0 45 ||
+                fail "the box does not say '$E2E_BOX_TEXT'"
+        fi
         if [ -n "${E2E_SHOTS:-}" ]; then
             sleep 0.3
             import -window root "$E2E_SHOTS/verdict.png"
@@ -147,6 +156,10 @@ play() {
     echo "ok: $clicks clicks, verdict $verdict"
 }
 
+if [ -n "${E2E_ONCE:-}" ]; then
+    play $((n - 1)) box "$work/places-1"
+    exit 0
+fi
 # Just before the wrap the game has not won yet; one click later it has.
 play $((n - 2)) none "$work/places-1"
 play $((n - 1)) box "$work/places-2"
