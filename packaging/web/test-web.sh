@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 #
 # Builds the game as a web page against the Qt that build-qt makes (building
-# that first if it is not cached), shows that its .zip comes out the same
-# when linked again, and plays the page through in a real, headless Chromium.
+# that first if it is not cached), packs its .zip and shows that it comes out
+# the same when linked and packed again, and plays the page through in a
+# real, headless Chromium.
 #   packaging/web/test-web.sh
 # The build goes to build-web/, the page to build-web/page/ and the download
 # to build-web/ostra-quibbet-<version>-web.zip. Set E2E_SHOTS to keep
@@ -35,14 +36,9 @@ cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >"$build/configure.log" 2>&1 ||
     { tail -n 40 "$build/configure.log" >&2; fail "configuring the web build failed"; }
 cmake --build "$build" >"$build/build.log" 2>&1 || { tail -n 40 "$build/build.log" >&2; fail "the web build failed"; }
-zip=$(ls "$build"/ostra-quibbet-*-web.zip)
 
-# The download is the same bytes when the game is linked again.
-cp "$zip" "$build/first.zip"
-rm -f "$build/bin/quibbet.js" "$build/bin/quibbet.wasm" "$zip"
-cmake --build "$build" >>"$build/build.log" 2>&1 || fail "the second web link failed"
-cmp "$build/first.zip" "$zip" || fail "the web .zip differs when linked again"
-rm "$build/first.zip"
-echo "ok: $(basename "$zip") is the same when linked again"
+# The download, and the same bytes when the game is linked and packed again.
+zip=$(bash "$root/packaging/pack-twice.sh" "$build" quibbet.js quibbet.wasm) || fail "the web .zip is not reproducible"
+echo "ok: $(basename "$zip") comes out the same when linked and packed again"
 
 /usr/bin/python3 "$root/packaging/web/play.py" "$build/page" "$root/resources" || fail "the page did not play through"
