@@ -13,6 +13,7 @@
 //                   name: what the game's label would cost if Qt knew the face
 //                   by the name the game asks for
 #include "discicon.h"
+#include "kaiface.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -67,6 +68,13 @@ int main(int argc, char *argv[])
         poll->start(10);
     }
 
+#if defined(Q_OS_WASM)
+    // The page has no fonts but the one it carries, and a plain show() would
+    // fill the whole canvas.
+    registerKaiSubstitutes();
+    view.showNormal();
+#else
     view.show();
+#endif
     return app.exec();
 }

@@ -15,27 +15,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$root/build-web
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# build-qt prints the prefix alone on stdout and its diagnostics on stderr.
-qt=$(bash "$root/packaging/web/build-qt") || fail "building Qt for the web failed (its log's tail is above)"
-
-# Qt's CMake wants an emsdk layout to read emscripten's version from; this
-# one points at Debian's emscripten.
-mkdir -p "$build/emsdk/emscripten"
-ln -sf /usr/bin/emcc "$build/emsdk/emscripten/emcc"
-echo "EMSCRIPTEN_ROOT = 'emscripten'" >"$build/emsdk/.emscripten"
-export EMSDK=$build/emsdk
-# emscripten's optimiser runs under node and needs Debian's acorn, which a
-# node from elsewhere does not look for.
-export NODE_PATH=/usr/share/nodejs
-unset EM_CACHE
-
-cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >"$build/configure.log" 2>&1 ||
-    { tail -n 40 "$build/configure.log" >&2; fail "configuring the web build failed"; }
-cmake --build "$build" >"$build/build.log" 2>&1 || { tail -n 40 "$build/build.log" >&2; fail "the web build failed"; }
+bash "$root/packaging/web/build.sh"
 
 # The download, and the same bytes when the game is linked and packed again.
 zip=$(bash "$root/packaging/pack-twice.sh" "$build" quibbet.js quibbet.wasm) || fail "the web .zip is not reproducible"
