@@ -223,6 +223,14 @@ def wait_change(page, before, timeout=10):
     return None
 
 
+def wait_game_over(driver, what):
+    for _ in range(100):
+        if driver.find_element(By.ID, "over").is_displayed():
+            return
+        time.sleep(0.1)
+    fail("%s did not end the game" % what)
+
+
 def console_errors(driver):
     return [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
 
@@ -298,12 +306,7 @@ def main():
         read_back("the box's text", image, (x0 + 55, y0, x1 - 4, y1 - 45), box_text)
         # OK is the box's default button.
         webdriver.ActionChains(driver).send_keys("\n").perform()
-        for _ in range(100):
-            if driver.find_element(By.ID, "over").is_displayed():
-                break
-            time.sleep(0.1)
-        else:
-            fail("OK on the box did not end the game")
+        wait_game_over(driver, "OK on the box")
         driver.save_screenshot(os.path.join(shots, "web-over.png")) if shots else None
         print("ok: closed after the wrap, 'I win!', OK, then the game-over page")
 
@@ -323,12 +326,7 @@ def main():
             fail("a tap moved the game on %s" % ("twice" if page.label(image) == labels[2] else "wrongly"))
         print("ok: a touch tap moves the game on exactly once")
         close_window(page)
-        for _ in range(100):
-            if driver.find_element(By.ID, "over").is_displayed():
-                break
-            time.sleep(0.1)
-        else:
-            fail("closing before the wrap did not end the game")
+        wait_game_over(driver, "closing before the wrap")
         print("ok: closed before the wrap: no box, the game-over page")
 
         errors = console_errors(driver)
