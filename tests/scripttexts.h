@@ -8,18 +8,24 @@
 #include <QFile>
 #include <QStringList>
 
-// The built-in script's texts in file order, read straight from the resource
-// without the game's loader, so tests can hold the game to them; the entry
-// the cursor never hands out is among them.
-inline QStringList scriptTexts()
+// One field of every entry of the built-in script, in the default locale's
+// language and in file order, read straight from the resource without the
+// game's loader, so tests can hold the game to it; the entry the cursor never
+// hands out is among them.
+inline QStringList scriptField(const QString &field)
 {
     QFile file(QStringLiteral(":/data.xml"));
     QDomDocument document;
     if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
         return {};
-    QStringList texts;
+    QStringList values;
     const QDomNodeList states = document.documentElement().childNodes();
     for (int i = 0; i < states.size(); ++i)
-        texts.append(states.at(i).firstChildElement(QStringLiteral("text")).text());
-    return texts;
+        values.append(states.at(i).firstChildElement(field).text());
+    return values;
+}
+
+inline QStringList scriptTexts()
+{
+    return scriptField(QStringLiteral("text"));
 }

@@ -180,21 +180,11 @@ void TestBuiltInScript::translationKeepsEveryStep()
 {
     // Each entry keeps its kind of dot, so the pinpoint and the dodges fall
     // on the same clicks in every language.
-    const auto kinds = [] {
-        QFile file(QStringLiteral(":/data.xml"));
-        QDomDocument document;
-        QStringList list;
-        if (file.open(QIODevice::ReadOnly) && document.setContent(&file)) {
-            const QDomNodeList states = document.documentElement().childNodes();
-            for (int i = 0; i < states.size(); ++i)
-                list.append(states.at(i).firstChildElement(QStringLiteral("dottype")).text());
-        }
-        return list;
-    };
+    const QString kind = QStringLiteral("dottype");
     const QStringList texts = scriptTexts();
-    const QStringList translated = kinds();
+    const QStringList translated = scriptField(kind);
     QLocale::setDefault(QLocale::c());
-    const QStringList original = kinds();
+    const QStringList original = scriptField(kind);
     QCOMPARE(translated.size(), scriptSize);
     QCOMPARE(translated, original);
     QFETCH_GLOBAL(QLocale, language);
