@@ -22,7 +22,10 @@ upstream=${upstream#*:}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/ostra-quibbet
 prefix=${1:-${!qt_prefix_env:-$cache/qt-$upstream-$qt_flavour}}
 # The stamp holds what the build was made from: a change of options builds anew.
-recipe=$(printf '%s\n' "$version" "${qt_configure[@]}" "$(declare -f qt_patch || true)")
+# Paths into this checkout are written relative to it, so that every clone,
+# wherever it lies, finds the same Qt.
+tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+recipe=$(printf '%s\n' "$version" "${qt_configure[@]//"$tree"/.}" "$(declare -f qt_patch || true)")
 # Only a folder this script made carries the mark; it is the only kind it ever
 # removes, so a mistyped prefix cannot cost anyone a folder.
 mark=$prefix/.ostra-quibbet-qt

@@ -86,6 +86,14 @@ run "$prefix"
     fail "a finished build was not reused"
 echo "ok: its own folders are rebuilt, a finished one is reused"
 
+# A clone in another folder (CI's) reuses that build too.
+mkdir -p "$work/elsewhere/packaging/windows"
+cp "$1/packaging/build-qt.sh" "$work/elsewhere/packaging/"
+cp "$1/packaging/windows/build-qt" "$1/packaging/windows/mingw-w64.cmake" "$work/elsewhere/packaging/windows/"
+build_qt=$work/elsewhere/packaging/windows/build-qt run "$prefix"
+((rc == 0)) && [ ! -s "$work/calls" ] || fail "a clone in another folder built Qt again"
+echo "ok: a clone in another folder reuses the finished build"
+
 # An empty folder of anyone's may be used, and is the default's kind.
 run
 ((rc == 0)) && [ "$(cat "$work/out")" = "$work/cache/ostra-quibbet/qt-6.4.2-mingw64" ] ||
