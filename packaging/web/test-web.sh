@@ -16,6 +16,9 @@ build=$root/build-web
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 bash "$root/packaging/web/build.sh"
+# The second link below runs emscripten again, with what build.sh set up for it.
+export EMSDK=$build/emsdk NODE_PATH=/usr/share/nodejs
+unset EM_CACHE
 
 # The download, and the same bytes when the game is linked and packed again.
 zip=$(bash "$root/packaging/pack-twice.sh" "$build" quibbet.js quibbet.wasm) || fail "the web .zip is not reproducible"
