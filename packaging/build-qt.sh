@@ -77,8 +77,54 @@ echo "build-qt: building Qt $upstream for $qt_flavour into $prefix" >&2
 cmake -G Ninja -S "$work/src" -B "$work/build" -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
     "${qt_configure[@]}" > "$work/configure.log" 2>&1 || fail "configuring Qt failed" "$work/configure.log"
-cmake --build "$work/build" > "$work/build.log" 2>&1 || fail "building Qt failed" "$work/build.log"
+# -k 0: a failed build names every file that does not compile, not just the
+# first, so one long build is enough to see what a switch breaks.
+cmake --build "$work/build" -- -k 0 > "$work/build.log" 2>&1 || {
+    grep -E -A5 'FAILED:|error:' "$work/build.log" | head -n 200 >&2
+    fail "building Qt failed" "$work/build.log"
+}
 cmake --install "$work/build" > "$work/install.log" 2>&1 || fail "installing Qt failed" "$work/install.log"
+
+# What the downloads' licence notices are made from (packaging/third-party):
+# every bundled component's attribution and licence files, Qt's own licence
+# texts, the configuration's summary, the patch applied, and every source
+# and header file the compiler read, from ninja's own record of dependencies.
+# That last list is what tells a component this configuration built from one
+# it left out.
+notices=$prefix/share/quibbet-notices
+mkdir -p "$notices"
+{
+    cp -r "$work/src/LICENSES" "$notices/" &&
+    cp "$work/build/config.summary" "$notices/" &&
+    { declare -f qt_patch || true; } > "$notices/patch.sh" &&
+    ninja -C "$work/build" -t deps > "$work/deps.txt" &&
+    python3 - "$work/src" "$work/build" "$notices" "$work/deps.txt" <<'PY'
+import json, os, shutil, sys
+src, build, out, deps = sys.argv[1:]
+read = set()
+for line in open(deps, encoding='utf-8', errors='replace'):
+    if line.startswith('    '):
+        path = os.path.normpath(os.path.join(build, line.strip()))
+        if path.startswith(src + os.sep):
+            read.add(os.path.relpath(path, src))
+with open(os.path.join(out, 'read-files.txt'), 'w', encoding='utf-8') as f:
+    f.writelines(p + '\n' for p in sorted(read))
+for top, dirs, files in os.walk(os.path.join(src, 'src')):
+    if 'qt_attribution.json' not in files:
+        continue
+    rel = os.path.relpath(top, src)
+    os.makedirs(os.path.join(out, rel), exist_ok=True)
+    shutil.copy(os.path.join(top, 'qt_attribution.json'), os.path.join(out, rel))
+    text = open(os.path.join(top, 'qt_attribution.json'), encoding='utf-8').read()
+    entries = json.loads(text, strict=False)
+    for entry in entries if isinstance(entries, list) else [entries]:
+        names = entry.get('LicenseFile') or entry.get('LicenseFiles') or []
+        for name in [names] if isinstance(names, str) else names:
+            target = os.path.normpath(os.path.join(out, rel, name))
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            shutil.copy(os.path.join(top, name), target)
+PY
+} > "$work/notices.log" 2>&1 || fail "keeping the licence notices failed" "$work/notices.log"
 
 printf '%s\n' "$recipe" > "$prefix/.complete"
 echo "$prefix"

@@ -31,13 +31,24 @@ case " $* " in *" source "*) touch qt6-base_6.4.2.dsc ;; esac
 STUB
 cat >"$work/bin/dpkg-source" <<'STUB'
 #!/bin/sh
-mkdir -p "$3/src/plugins/platforms/windows"
+mkdir -p "$3/src/plugins/platforms/windows" "$3/LICENSES" "$3/src/3rdparty/zlib" "$3/src/3rdparty/pcre2"
 echo '#if QT_CONFIG(dynamicgl)' >"$3/src/plugins/platforms/windows/qwindowswindow.cpp"
+echo 'LGPL text' >"$3/LICENSES/LGPL-3.0-only.txt"
+for lib in zlib pcre2; do
+    printf '{ "Id": "%s", "LicenseFile": "LICENSE",\n  "Copyright": "two\nlines" }\n' "$lib" >"$3/src/3rdparty/$lib/qt_attribution.json"
+    echo "$lib licence" >"$3/src/3rdparty/$lib/LICENSE"
+done
+STUB
+# ninja's record of what the compiler read: one zlib file, an outside header.
+cat >"$work/bin/ninja" <<'STUB'
+#!/bin/sh
+printf 'zlib.o: #deps 2, deps mtime 1 (VALID)\n    ../src/src/3rdparty/zlib/adler32.c\n    /usr/include/stdio.h\n\n'
 STUB
 cat >"$work/bin/cmake" <<'STUB'
 #!/bin/sh
 echo "$1" >>"$FAKE_CALLS"
 if [ "$1" = --build ] && [ -n "${FAKE_BUILD_FAILS:-}" ]; then echo "error: the compiler broke"; exit 1; fi
+[ "$1" = --build ] && mkdir -p "$2" && echo summary >"$2/config.summary"
 if [ "$1" = --install ]; then
     prefix=$(sed -n 's/^-DCMAKE_INSTALL_PREFIX=//p' "$FAKE_CALLS.prefix")
     mkdir -p "$prefix/lib" && touch "$prefix/lib/libQt6Core.a"
@@ -81,6 +92,13 @@ run "$prefix"
 ((rc == 0)) || fail "rebuilding its own folder gave rc $rc"
 [ ! -e "$prefix/stale" ] || fail "its own half-made folder was not cleared"
 [ "$(cat "$work/out")" = "$prefix" ] || fail "stdout is not the prefix alone"
+notices=$prefix/share/quibbet-notices
+[ "$(cat "$notices/read-files.txt")" = src/3rdparty/zlib/adler32.c ] ||
+    fail "the list of files the compiler read is not kept, relative to the source"
+for f in LICENSES/LGPL-3.0-only.txt config.summary src/3rdparty/zlib/LICENSE src/3rdparty/pcre2/qt_attribution.json; do
+    [ -s "$notices/$f" ] || fail "the notices lack $f"
+done
+echo "ok: a finished build keeps what the licence notices are made from"
 run "$prefix"
 ((rc == 0)) && [ ! -s "$work/calls" ] && [ "$(cat "$work/out")" = "$prefix" ] ||
     fail "a finished build was not reused"
@@ -88,7 +106,7 @@ echo "ok: its own folders are rebuilt, a finished one is reused"
 
 # A clone in another folder (CI's) reuses that build too.
 mkdir -p "$work/elsewhere/packaging/windows"
-cp "$1/packaging/build-qt.sh" "$work/elsewhere/packaging/"
+cp "$1/packaging/build-qt.sh" "$1/packaging/qt-lean.sh" "$work/elsewhere/packaging/"
 cp "$1/packaging/windows/build-qt" "$1/packaging/windows/mingw-w64.cmake" "$work/elsewhere/packaging/windows/"
 build_qt=$work/elsewhere/packaging/windows/build-qt run "$prefix"
 ((rc == 0)) && [ ! -s "$work/calls" ] || fail "a clone in another folder built Qt again"
