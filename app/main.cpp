@@ -5,8 +5,9 @@
 #include "commandline.h"
 #include "discicon.h"
 #include "quibbet.h"
+#if QT_CONFIG(accessibility)
 #include "quibbetaccessible.h"
-
+#endif
 #include "uilanguage.h"
 
 #include <QApplication>
@@ -62,7 +63,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(DiscIcon::icon());
 #endif
 
+#if QT_CONFIG(accessibility)
     QuibbetAccessible::install();
+#endif
     Quibbet window;
     // Not show(): in a browser that means full screen, the whole canvas and
     // no frame, so no close button and no ending.

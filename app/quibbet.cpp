@@ -5,7 +5,9 @@
 #include "quibbet.h"
 
 #include "kaiface.h"
+#if QT_CONFIG(accessibility)
 #include "quibbetaccessible.h"
+#endif
 #include "scene.h"
 
 #include <QCloseEvent>
@@ -54,7 +56,9 @@ void Quibbet::setText(const QString &text)
 {
     // Each step ends here: the label announces its new name itself.
     label->setText(text);
+#if QT_CONFIG(accessibility)
     QuibbetAccessible::dotMoved(this);
+#endif
 }
 
 QRect Quibbet::dotOnScreen() const

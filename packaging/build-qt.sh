@@ -30,6 +30,11 @@ recipe=$(printf '%s\n' "$version" "${qt_configure[@]//"$tree"/.}" "$(declare -f 
 # removes, so a mistyped prefix cannot cost anyone a folder.
 mark=$prefix/.ostra-quibbet-qt
 
+# One build of a prefix at a time: a second caller (CI's background build and
+# a script that needs its Qt) waits for the first and then finds it done.
+mkdir -p "$(dirname "$prefix")"
+exec 9>"$prefix.lock"
+flock 9
 if [ -f "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$recipe" ]; then
     echo "$prefix"
     exit 0

@@ -6,9 +6,10 @@
 # makes, building that first if it is not cached. Extra arguments go to CMake's
 # configure (bench/run adds -DQUIBBET_BENCH=ON for the floor's page).
 #   packaging/web/build.sh [CMAKE_ARG...]
+# QUIBBET_WEB_BUILD names another build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=$root/build-web
+build=${QUIBBET_WEB_BUILD:-$root/build-web}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # build-qt prints the prefix alone on stdout and its diagnostics on stderr.

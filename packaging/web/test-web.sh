@@ -12,7 +12,7 @@
 # screenshots.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=$root/build-web
+build=${QUIBBET_WEB_BUILD:-$root/build-web}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 bash "$root/packaging/web/build.sh"
