@@ -8,7 +8,9 @@
 #include <QStringList>
 
 #if defined(Q_OS_WASM)
+#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #endif
 
 #if QUIBBET_FONTCONFIG
@@ -55,7 +57,11 @@ void registerKaiSubstitutes()
     // A page reaches no system fonts: the build embeds the Kai face, cut down
     // to the characters the game shows.
     static const int kai = QFontDatabase::addApplicationFont(QStringLiteral(":/kai.ttf"));
-    Q_UNUSED(kai);
+    // It is the page's only face (the web's Qt carries none of its own), so
+    // the frame's title and the box are written in it too.
+    const QStringList families = QFontDatabase::applicationFontFamilies(kai);
+    if (!families.isEmpty())
+        QGuiApplication::setFont(QFont(families.first()));
 #endif
 #if QUIBBET_FONTCONFIG
     // Where Qt finds faces through fontconfig, teach fontconfig the name
