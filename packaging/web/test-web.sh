@@ -23,5 +23,6 @@ unset EM_CACHE
 # The download, and the same bytes when the game is linked and packed again.
 zip=$(bash "$root/packaging/pack-twice.sh" "$build" quibbet.js quibbet.wasm) || fail "the web .zip is not reproducible"
 echo "ok: $(basename "$zip") comes out the same when linked and packed again"
+bash "$root/packaging/check-notices.sh" "$zip" "$(bash "$root/packaging/web/build-qt")"
 
 /usr/bin/python3 "$root/packaging/web/play.py" "$build/page" "$root/resources" || fail "the page did not play through"

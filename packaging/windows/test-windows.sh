@@ -35,6 +35,7 @@ cmake --build "$build" -j2 >"$work/build.log" || { tail -n 40 "$work/build.log" 
 zip=$(bash "$root/packaging/pack-twice.sh" "$build" quibbet.exe) || fail "the Windows .zip is not reproducible"
 unzip -l "$zip" | grep -q ' ostra-quibbet-[^/]*-windows-x64/quibbet.exe$' || fail "the .zip holds no quibbet.exe at its top"
 echo "ok: $(basename "$zip") holds the .exe and comes out the same when linked and packed again"
+bash "$root/packaging/check-notices.sh" "$zip" "$qt"
 
 # A throwaway wine, kept running between the programs so each starts quickly.
 export WINEPREFIX=$work/wine WINEDEBUG=-all
