@@ -2,9 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-// libFuzzer target: any bytes as a script file, loaded and played a little.
+// libFuzzer target: any bytes as a script file, loaded and played a little,
+// both as the built-in script would be and as a player's own.
 #include "dotinfosource.h"
+#include "scriptproblem.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -50,5 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int step = 0; step < 5; ++step)
         source.next();
     (void)source.isRepeated();
+
+    QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    DotInfoSource own;
+    ScriptProblem problem;
+    if (!own.loadPlayerScript(&buffer, &problem))
+        (void)problem.message();
+    for (int step = 0; step < 5; ++step)
+        own.next();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "dotinfosource.h"
 #include "messagelog.h"
 #include "quibbet.h"
+#include "scriptproblem.h"
 #include "scripttexts.h"
 
 #include <QDomDocument>
@@ -31,6 +32,7 @@ private slots:
     void quotedLines();
     void everyLineFitsTheWindow();
     void translationKeepsEveryStep();
+    void withinAPlayersLimits();
 };
 
 // Every test runs once for each language the game speaks; the default
@@ -190,6 +192,24 @@ void TestBuiltInScript::translationKeepsEveryStep()
     QFETCH_GLOBAL(QLocale, language);
     if (language.language() != QLocale::C)
         QVERIFY(texts != scriptTexts());
+}
+
+// A player starts from the built-in script, so it must pass where theirs
+// must, and play the same either way.
+void TestBuiltInScript::withinAPlayersLimits()
+{
+    DotInfoSource builtIn;
+    builtIn.load(QStringLiteral(":/data.xml"));
+    DotInfoSource asPlayers;
+    ScriptProblem problem;
+    QVERIFY2(asPlayers.loadPlayerScript(QStringLiteral(":/data.xml"), &problem), qPrintable(problem.message()));
+    for (int call = 0; call < scriptSize + 2; ++call) {
+        const DotInfo expected = builtIn.next();
+        const DotInfo entry = asPlayers.next();
+        QCOMPARE(entry.dotType, expected.dotType);
+        QCOMPARE(entry.text, expected.text);
+        QCOMPARE(asPlayers.isRepeated(), builtIn.isRepeated());
+    }
 }
 
 QTEST_MAIN(TestBuiltInScript)

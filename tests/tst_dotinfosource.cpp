@@ -4,7 +4,10 @@
 
 #include "dotinfosource.h"
 #include "messagelog.h"
+#include "scriptlimits.h"
+#include "scriptproblem.h"
 
+#include <QBuffer>
 #include <QDomDocument>
 #include <QResource>
 #include <QStringEncoder>
@@ -44,6 +47,21 @@ QByteArray nestedScript(int depth)
            + QByteArray("</a>").repeated(depth) + "<text>deep</text></state><state/></quibbet>";
 }
 
+// A script of the given entries, one a line from the second line on, so a
+// refusal's line number is the entry's number plus one.
+QByteArray scriptOf(const QList<QByteArray> &entries)
+{
+    QByteArray xml("<quibbet>\n");
+    for (const QByteArray &entry : entries)
+        xml += entry + '\n';
+    return xml + "</quibbet>\n";
+}
+
+QByteArray entry(const QByteArray &dotType, const QByteArray &text)
+{
+    return "<state><dottype>" + dotType + "</dottype><text>" + text + "</text></state>";
+}
+
 } // namespace
 
 class TestDotInfoSource : public QObject
@@ -60,8 +78,13 @@ private slots:
     void nesting_data();
     void nesting();
     void builtInScriptIsCompressedResource();
+    void playerScript_data();
+    void playerScript();
+    void playerScriptFromADevice();
 
 private:
+    QString write(const QString &name, const QByteArray &content);
+
     QTemporaryDir generated;
 };
 
@@ -286,6 +309,135 @@ void TestDotInfoSource::builtInScriptIsCompressedResource()
     }
     QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
     QCOMPARE(deepest, 3);
+}
+
+QString TestDotInfoSource::write(const QString &name, const QByteArray &content)
+{
+    QFile file(generated.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    return file.fileName();
+}
+
+void TestDotInfoSource::playerScript_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("kind");
+    // Where the refusal points: line, column and entry, 0 for none. Qt's
+    // parser counts columns to the end of the element's start tag.
+    QTest::addColumn<QList<int>>("where");
+    // For a script that plays: its entries.
+    QTest::addColumn<Entries>("entries");
+
+    const QByteArray three = entry("0", "centred") + entry("1", "pinpoint") + entry("2", "dodging");
+    QTest::newRow("the three kinds") << write("kinds.xml", scriptOf({entry("0", "a"), entry(" 1 ", "b"), entry("2", "&lt;b&gt;c")}))
+        << int(ScriptProblem::None) << QList<int>{0, 0, 0} << Entries{{0, "a"}, {1, "b"}, {2, "<b>c"}};
+    QTest::newRow("one entry") << write("one.xml", scriptOf({entry("1", "")})) << int(ScriptProblem::None)
+        << QList<int>{0, 0, 0} << Entries{{1, ""}};
+
+    QTest::newRow("missing file") << fixture("does-not-exist.xml") << int(ScriptProblem::Unreadable)
+        << QList<int>{0, 0, 0} << Entries();
+    QTest::newRow("a folder") << generated.path() << int(ScriptProblem::Unreadable) << QList<int>{0, 0, 0} << Entries();
+    QTest::newRow("empty file") << fixture("empty-file.xml") << int(ScriptProblem::NotAScript)
+        << QList<int>{1, 0, 0} << Entries();
+    QTest::newRow("mismatched tags") << fixture("mismatched.xml") << int(ScriptProblem::NotAScript)
+        << QList<int>{2, 51, 0} << Entries();
+    QTest::newRow("entity expansion bomb") << fixture("entity-bomb.xml") << int(ScriptProblem::NotAScript)
+        << QList<int>{13, 45, 0} << Entries();
+    QTest::newRow("nesting 100 000 deep") << generated.filePath("nested-100000.xml") << int(ScriptProblem::TooDeep)
+        << QList<int>{1, 3033, 0} << Entries();
+    QTest::newRow("no entries") << fixture("no-entries.xml") << int(ScriptProblem::NoEntries)
+        << QList<int>{0, 0, 0} << Entries();
+    QTest::newRow("blank under the root") << write("blank.xml", "<q>\n\n   </q>") << int(ScriptProblem::NoEntries)
+        << QList<int>{0, 0, 0} << Entries();
+    QTest::newRow("no dottype") << fixture("missing-dottype.xml") << int(ScriptProblem::MissingField)
+        << QList<int>{2, 11, 1} << Entries();
+    QTest::newRow("no text") << fixture("missing-text.xml") << int(ScriptProblem::MissingField)
+        << QList<int>{2, 11, 1} << Entries();
+    QTest::newRow("a comment is an entry with no fields") << fixture("stray-nodes.xml")
+        << int(ScriptProblem::MissingField) << QList<int>{2, 43, 1} << Entries();
+    QTest::newRow("dot type 5") << fixture("kinds.xml") << int(ScriptProblem::BadDotType)
+        << QList<int>{5, 20, 4} << Entries();
+    QTest::newRow("dot type -1") << write("negative.xml", scriptOf({three, entry("-1", "x")}))
+        << int(ScriptProblem::BadDotType) << QList<int>{3, 16, 4} << Entries();
+    QTest::newRow("dot type not a number") << write("word.xml", scriptOf({entry("one", "x")}))
+        << int(ScriptProblem::BadDotType) << QList<int>{2, 16, 1} << Entries();
+    QTest::newRow("dot type empty") << write("blank-kind.xml", scriptOf({entry("", "x")}))
+        << int(ScriptProblem::BadDotType) << QList<int>{2, 16, 1} << Entries();
+
+    // The limits, and one past each.
+    const QList<QByteArray> most(ScriptLimits::maxEntries, entry("0", "x"));
+    QTest::newRow("1000 entries") << write("most.xml", scriptOf(most)) << int(ScriptProblem::None)
+        << QList<int>{0, 0, 0} << Entries(ScriptLimits::maxEntries, {0, "x"});
+    QTest::newRow("1001 entries") << write("too-many.xml", scriptOf(most + QList<QByteArray>{entry("0", "x")}))
+        << int(ScriptProblem::TooManyEntries) << QList<int>{1002, 7, 0} << Entries();
+    const QString longest = QString(ScriptLimits::maxTextCharacters - 1, u'點') + QStringLiteral("😀");
+    QTest::newRow("200 characters, one outside the BMP") << write("longest.xml", scriptOf({entry("0", longest.toUtf8())}))
+        << int(ScriptProblem::None) << QList<int>{0, 0, 0} << Entries{{0, longest}};
+    QTest::newRow("201 characters") << write("too-long.xml", scriptOf({three, entry("0", (longest + u'.').toUtf8())}))
+        << int(ScriptProblem::TextTooLong) << QList<int>{3, 33, 4} << Entries();
+    QTest::newRow("201 characters as entities") << write("too-long-entities.xml", scriptOf({entry("0", QByteArray("&amp;").repeated(201))}))
+        << int(ScriptProblem::TextTooLong) << QList<int>{2, 33, 1} << Entries();
+    const QByteArray body = scriptOf({three});
+    const QByteArray full = body + QByteArray(ScriptLimits::maxFileBytes - body.size(), ' ');
+    QTest::newRow("1 MB") << write("full.xml", full) << int(ScriptProblem::None) << QList<int>{0, 0, 0}
+        << Entries{{0, "centred"}, {1, "pinpoint"}, {2, "dodging"}};
+    QTest::newRow("1 MB and a byte") << write("over.xml", full + ' ') << int(ScriptProblem::TooLarge)
+        << QList<int>{0, 0, 0} << Entries();
+}
+
+void TestDotInfoSource::playerScript()
+{
+    QFETCH(QString, file);
+    QFETCH(int, kind);
+    QFETCH(QList<int>, where);
+    QFETCH(Entries, entries);
+
+    MessageLog log;
+    DotInfoSource source;
+    ScriptProblem problem;
+    problem.detail = QStringLiteral("left over");
+    const bool loaded = source.loadPlayerScript(file, &problem);
+    QCOMPARE(log.take(), QStringList());
+    QCOMPARE(int(problem.kind), kind);
+    QCOMPARE(loaded, kind == ScriptProblem::None);
+    QCOMPARE((QList<int>{int(problem.line), int(problem.column), problem.entry}), where);
+    // Qt's words go with the kinds whose reason is Qt's.
+    const bool qtSays = kind == ScriptProblem::Unreadable || kind == ScriptProblem::NotAScript
+                        || kind == ScriptProblem::MissingField;
+    QCOMPARE(problem.detail.isEmpty(), !qtSays);
+    QVERIFY(loaded == problem.message().isEmpty());
+
+    // Whole or not at all: a refused script leaves the list empty, even with
+    // good entries before the bad one.
+    Entries seen;
+    for (int i = 0; i < qMax(1, int(entries.size()) - 1); ++i) {
+        const DotInfo next = source.next();
+        seen.append({next.dotType, next.text});
+    }
+    if (entries.isEmpty()) {
+        QCOMPARE(log.take(), QStringList{"dotInfoList's size is zero "});
+        return;
+    }
+    QCOMPARE(seen, entries.size() == 1 ? entries : entries.mid(0, entries.size() - 1));
+}
+
+void TestDotInfoSource::playerScriptFromADevice()
+{
+    // The web hands the bytes of a link over in a buffer: the same guard.
+    QByteArray bytes = scriptOf({entry("2", "from a link"), entry("0", "")});
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    DotInfoSource source;
+    ScriptProblem problem;
+    QVERIFY(source.loadPlayerScript(&buffer, &problem));
+    QCOMPARE(source.next().text, QStringLiteral("from a link"));
+
+    QByteArray deep = nestedScript(ScriptLimits::maxNesting + 1);
+    QBuffer deepBuffer(&deep);
+    QVERIFY(deepBuffer.open(QIODevice::ReadOnly));
+    QVERIFY(!DotInfoSource().loadPlayerScript(&deepBuffer, &problem));
+    QCOMPARE(problem.kind, ScriptProblem::TooDeep);
 }
 
 QTEST_GUILESS_MAIN(TestDotInfoSource)
