@@ -44,9 +44,9 @@ const QuibbetStrings = (() => {
     // The page's C library hands the game only the browser's first language,
     // as LANG (emscripten's environment); the game then takes English for
     // English, Simplified for Chinese written in Simplified, and its own
-    // Traditional for everything else, no language included. Chinese with
-    // no script says it by its region, as Qt's likely subtags do.
-    const simplifiedRegions = new Set(["cn", "sg", "my"]);
+    // Traditional for everything else, no language included. Chinese that
+    // names no script is Traditional only in Taiwan, Hong Kong and Macao,
+    // as Qt's likely subtags have it.
     const traditionalRegions = new Set(["tw", "hk", "mo"]);
     function choose(languages) {
         const first = (languages && languages.length) ? String(languages[0]) : "";
@@ -60,10 +60,7 @@ const QuibbetStrings = (() => {
             return "zh-Hans";
         if (rest.includes("hant"))
             return "zh-Hant";
-        const region = rest.find((part) => part.length === 2);
-        if (region === undefined || simplifiedRegions.has(region))
-            return "zh-Hans";
-        return traditionalRegions.has(region) ? "zh-Hant" : "zh-Hans";
+        return rest.some((part) => traditionalRegions.has(part)) ? "zh-Hant" : "zh-Hans";
     }
 
     const lang = choose(typeof navigator === "object" ? navigator.languages : []);

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+# SPDX-License-Identifier: MIT
+#
+# The web page speaks the language the game plays in: for each browser's list
+# of languages, the page's own choice (strings.js, under node) and the game's
+# (the UI language test program, given the LANG that emscripten's C library
+# makes of the browser's first language) must be the same language.
+#   pagelanguage.sh STRINGS_JS TST_UILANGUAGE
+set -euo pipefail
+strings=$(realpath "$1") game=$2
+. "$(dirname "$0")/need.sh"
+need node
+
+declare -A first_line=([zh-Hant]="請不要點我。" [zh-Hans]="请不要点我。" [en]="Please don't click me.")
+failed=0
+# A browser's languages, comma-separated, first preferred; empty for none.
+while read -r languages; do
+    [ "$languages" = "-" ] && languages=
+    first=${languages%%,*}
+    # emscripten: (navigator.languages[0] || 'C').replace('-', '_') + '.UTF-8'
+    if [ -z "$first" ]; then lang=C; else lang="${first/-/_}.UTF-8"; fi
+    page=$(node -e 'const s = require(process.argv[1]);
+                    console.log(s.choose(process.argv[2] ? process.argv[2].split(",") : []))' "$strings" "$languages")
+    played=$(env -i LANG="$lang" "$game" --print-choice | head -n 1)
+    if [ "${first_line[$page]-}" != "$played" ]; then
+        echo "FAIL: browser languages '$languages': the page chose $page, the game plays '$played'"
+        failed=1
+    fi
+done <<'ROWS'
+-
+en
+en-US
+EN-us
+en-GB,zh-TW
+en-Latn-US
+zh-TW
+zh-tw
+zh-HK
+zh-MO
+zh-CN
+zh-SG
+zh-MY
+zh
+zh-Hant
+zh-Hans
+zh-Hant-CN
+zh-Hans-TW
+zh-US
+zh-Latn
+zh-TW,en-US
+zh-CN,zh-TW
+fr-FR
+fr-FR,zh-CN
+fr-FR,en-US
+de,en
+ja-JP
+yue-HK
+cmn-CN
+x-pig-latin
+ROWS
+[ $failed = 0 ] && echo "ok: the page and the game choose the same language for every browser"
+exit $failed
