@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #if defined(Q_OS_WASM)
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -49,6 +50,21 @@ QStringList standIns()
     };
 }
 
+#if defined(Q_OS_WASM)
+// A player's script from a link may need characters the built-in face lacks:
+// the page then puts the slices of a larger Kai face that it needs in /faces
+// before the game starts. Each has a family of its own, which stands in
+// after the built-in face, so Qt takes its glyphs for what that one lacks.
+QStringList sharedScriptFaces()
+{
+    QStringList families;
+    const QDir folder(QStringLiteral("/faces"));
+    for (const QString &name : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
+        families += QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(folder.filePath(name)));
+    return families;
+}
+#endif
+
 } // namespace
 
 void registerKaiSubstitutes()
@@ -62,6 +78,9 @@ void registerKaiSubstitutes()
     const QStringList families = QFontDatabase::applicationFontFamilies(kai);
     if (!families.isEmpty())
         QGuiApplication::setFont(QFont(families.first()));
+    static const QStringList more = sharedScriptFaces();
+    if (!families.isEmpty())
+        QFont::insertSubstitutions(families.first(), more);
 #endif
 #if QUIBBET_FONTCONFIG
     // Where Qt finds faces through fontconfig, teach fontconfig the name
@@ -80,6 +99,8 @@ void registerKaiSubstitutes()
     config += "</prefer></alias></fontconfig>";
     FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8 *>(config.constData()),
                                    FcTrue);
+#elif defined(Q_OS_WASM)
+    QFont::insertSubstitutions(wanted, standIns() + more);
 #else
     QFont::insertSubstitutions(wanted, standIns());
 #endif
