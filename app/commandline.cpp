@@ -4,6 +4,9 @@
 
 #include "commandline.h"
 
+#include "dotinfosource.h"
+#include "scriptlimits.h"
+#include "scriptproblem.h"
 #include "uilanguage.h"
 
 #include <QApplication>
@@ -41,6 +44,14 @@ void describe(QCommandLineParser &parser)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QStringLiteral("script"),
+        QCoreApplication::translate("commandline",
+            "Play FILE, a script of your own in the format of the built-in one, in its place: "
+            "at most %1 entries, %2 characters of text an entry, %3 MB of file.")
+            .arg(ScriptLimits::maxEntries)
+            .arg(ScriptLimits::maxTextCharacters)
+            .arg(ScriptLimits::maxFileBytes / (1024 * 1024)),
+        QStringLiteral("FILE")));
 }
 
 void readQtValueOptions(QCommandLineParser &parser)
@@ -58,8 +69,13 @@ bool infoAsked(const QCommandLineParser &parser)
         || parser.isSet(QStringLiteral("version"));
 }
 
-[[noreturn]] void refuse(const QString &message)
+[[noreturn]] void refuse(QString message)
 {
+    // One line, whatever a file's name or a parser's words hold.
+    for (QChar &c : message) {
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
     const QString line = QStringLiteral("quibbet: %1\n").arg(message);
 #if defined(Q_OS_WIN)
     // A GUI program started from Explorer or cmd has no console to write to:
@@ -129,4 +145,17 @@ void refuseLeftoverArguments(const QStringList &arguments)
     // Asked for after one of Qt's options the first pass could not read.
     if (infoAsked(parser))
         answer(arguments, false);
+}
+
+bool loadScriptOption(const QStringList &arguments, DotInfoSource *script)
+{
+    QCommandLineParser parser;
+    describe(parser);
+    if (!parser.parse(arguments) || !parser.isSet(QStringLiteral("script")))
+        return false;
+    const QString fileName = parser.value(QStringLiteral("script"));
+    ScriptProblem problem;
+    if (!script->loadPlayerScript(fileName, &problem))
+        refuse(QStringLiteral("%1: %2").arg(fileName, problem.message()));
+    return true;
 }

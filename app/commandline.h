@@ -6,7 +6,9 @@
 
 #include <QtContainerFwd>
 
-// The game's command line: --help and --version, and Qt's own options, which
+class DotInfoSource;
+
+// The game's command line: --help and --version, --script, and Qt's own options, which
 // QApplication takes out of the arguments as it starts. Problems and answers
 // go to the terminal, never to the game's log.
 
@@ -18,3 +20,9 @@ void answerInfoOptions(int argc, char *argv[]);
 // Once QApplication has taken its own options: ends the program with a
 // one-line message and exit status 2 if anything else is left over.
 void refuseLeftoverArguments(const QStringList &arguments);
+
+// Once the arguments have passed: loads the player's own script into script
+// if --script names one and returns true, or ends the program with a
+// one-line reason and exit status 2 if that script cannot be played. Returns
+// false, with script untouched, when the built-in script is to play.
+bool loadScriptOption(const QStringList &arguments, DotInfoSource *script);

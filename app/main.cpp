@@ -4,6 +4,7 @@
 
 #include "commandline.h"
 #include "discicon.h"
+#include "dotinfosource.h"
 #include "quibbet.h"
 #if QT_CONFIG(accessibility)
 #include "quibbetaccessible.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QIcon>
+
+#include <memory>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
 #include <clocale>
@@ -54,6 +57,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     UiLanguage::install();
     refuseLeftoverArguments(QApplication::arguments());
+    // Before any window opens: a script that cannot be played ends it here.
+    DotInfoSource ownScript;
+    const bool playsOwnScript = loadScriptOption(QApplication::arguments(), &ownScript);
     // Desktop shells find the installed icon and name through this.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBET_APP_ID));
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
@@ -66,14 +72,14 @@ int main(int argc, char *argv[])
 #if QT_CONFIG(accessibility)
     QuibbetAccessible::install();
 #endif
-    Quibbet window;
+    const auto window = playsOwnScript ? std::make_unique<Quibbet>(ownScript) : std::make_unique<Quibbet>();
     // Not show(): in a browser that means full screen, the whole canvas and
     // no frame, so no close button and no ending.
-    window.showNormal();
+    window->showNormal();
 #if defined(Q_OS_WASM)
     // The page's canvas is the screen: the game sits in its middle, and once
     // its last window has closed the page says the game is over.
-    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    window->move(window->screen()->availableGeometry().center() - window->rect().center());
     QObject::connect(&app, &QGuiApplication::lastWindowClosed,
                      [] { emscripten_run_script("if (typeof quibbetOver === 'function') quibbetOver();"); });
 #endif

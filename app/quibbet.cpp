@@ -25,6 +25,18 @@ Quibbet::Quibbet(QWidget *parent)
     : QGraphicsView(parent)
     , scene(new Scene(this))
 {
+    build();
+}
+
+Quibbet::Quibbet(const DotInfoSource &script, QWidget *parent)
+    : QGraphicsView(parent)
+    , scene(new Scene(script, this))
+{
+    build();
+}
+
+void Quibbet::build()
+{
     connect(scene, &Scene::textChanged, this, &Quibbet::setText);
     setScene(scene);
     // Centred on the origin, where the dot sits.
@@ -35,6 +47,10 @@ Quibbet::Quibbet(QWidget *parent)
     registerKaiSubstitutes();
     label = new QLabel(this);
     label->setAlignment(Qt::AlignCenter);
+    // A script's words are shown as written, whoever wrote them: "<b>" is
+    // three characters, not bold, and "<img src=...>" loads nothing. No
+    // built-in line looks like markup, so they show as they always have.
+    label->setTextFormat(Qt::PlainText);
     label->setStyleSheet(QStringLiteral("font-family: 標楷體; font-size: 20px;"));
     // The label spans the whole width over the view; a dot seen through it
     // must still take the click.

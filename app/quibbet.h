@@ -6,6 +6,7 @@
 
 #include <QGraphicsView>
 
+class DotInfoSource;
 class QLabel;
 class Scene;
 
@@ -16,7 +17,10 @@ class Quibbet : public QGraphicsView
     Q_OBJECT
 
 public:
+    // Plays the script built into the program.
     explicit Quibbet(QWidget *parent = nullptr);
+    // Plays a script already loaded: a player's own.
+    explicit Quibbet(const DotInfoSource &script, QWidget *parent = nullptr);
 
     // Where the dot is drawn, in screen coordinates.
     QRect dotOnScreen() const;
@@ -30,6 +34,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void build();
+
     Scene *scene;
     QLabel *label;
     bool watchingExposure = false;

@@ -18,6 +18,13 @@ constexpr qreal pinpointSize = 5;
 // The dodging dot's top-left corner lands in -150 ... 149 on each axis.
 constexpr quint32 dodgeSpan = 300;
 constexpr int dodgeOffset = 150;
+
+DotInfoSource loaded(const QString &scriptPath)
+{
+    DotInfoSource source;
+    source.load(scriptPath);
+    return source;
+}
 } // namespace
 
 Scene::Scene(QObject *parent)
@@ -26,8 +33,14 @@ Scene::Scene(QObject *parent)
 }
 
 Scene::Scene(const QString &scriptPath, QObject *parent)
+    : Scene(loaded(scriptPath), parent)
+{
+}
+
+Scene::Scene(const DotInfoSource &script, QObject *parent)
     : QGraphicsScene(parent)
     , timer(new QTimer(this))
+    , source(script)
 {
     connect(timer, &QTimer::timeout, this, &Scene::advance);
     timer->start(pollIntervalMs);
@@ -35,8 +48,6 @@ Scene::Scene(const QString &scriptPath, QObject *parent)
     // The view sets the rectangle it shows; this one only gives the scene a
     // fixed extent so it does not grow with the items.
     setSceneRect(0, 0, 600, 400);
-
-    source.load(scriptPath);
 }
 
 void Scene::nextDot()

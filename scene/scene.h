@@ -22,6 +22,8 @@ public:
     explicit Scene(QObject *parent = nullptr);
     // Plays the script at scriptPath instead: for tests and benchmarks.
     Scene(const QString &scriptPath, QObject *parent);
+    // Plays a script already loaded: a player's own.
+    Scene(const DotInfoSource &script, QObject *parent);
 
     // Replaces the dot with the one for the next script entry and announces
     // that entry's text.
