@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -171,6 +172,9 @@ void TestBuiltInScript::everyLineFitsTheWindow()
             widest = text;
         QVERIFY2(text.size() >= 1 && text.size() <= longest, qPrintable(text));
         QVERIFY2(!text.contains(u'\n') && !text.contains(u'\r'), qPrintable(text));
+        // The label shows every line as plain text; no built-in one would
+        // ever have been taken for markup, so each looks as it always has.
+        QVERIFY2(!Qt::mightBeRichText(text), qPrintable(text));
         const int width = label->fontMetrics().horizontalAdvance(text);
         QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 is %2 px wide, the label %3 px")
                                                .arg(text).arg(width).arg(room)));

@@ -6,10 +6,12 @@
 #include "quibbet.h"
 #include "quibbetaccessible.h"
 #include "scene.h"
+#include "scriptproblem.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGraphicsItem>
@@ -76,6 +78,9 @@ private slots:
     void closingBeforeTheWrapShowsNothing();
     void closingAfterTheWrapDeclaresVictory();
     void screenReadersFindTheLineAndTheDot();
+    void playsAPlayersScript();
+    void markupShowsAsWritten_data();
+    void markupShowsAsWritten();
 };
 
 void TestQuibbet::startsAsTheGameWindow()
@@ -229,6 +234,75 @@ void TestQuibbet::screenReadersFindTheLineAndTheDot()
              qPrintable(QStringLiteral("the dot's box is centred at %1,%2").arg(box.center().x()).arg(box.center().y())));
     QVERIFY(box.width() >= 50 && box.width() <= 52);
     QCOMPARE(view->childAt(middle.x(), middle.y()), dot);
+}
+
+void TestQuibbet::playsAPlayersScript()
+{
+    QByteArray xml("<q><s><dottype>1</dottype><text>mine</text></s>"
+                   "<s><dottype>2</dottype><text>all mine</text></s><s><dottype>0</dottype><text/></s></q>");
+    QBuffer buffer(&xml);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    DotInfoSource script;
+    ScriptProblem problem;
+    QVERIFY(script.loadPlayerScript(&buffer, &problem));
+
+    Quibbet window(script);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(640, 480));
+    auto *label = window.findChild<QLabel *>();
+    auto *scene = window.findChild<Scene *>();
+    QCOMPARE(label->text(), QStringLiteral("mine"));
+    // The pinpoint: 5 units and its pen.
+    QCOMPARE(window.items().first()->boundingRect().size().toSize(), QSize(6, 6));
+    scene->nextDot();
+    QCOMPARE(label->text(), QStringLiteral("all mine"));
+    QVERIFY(!scene->isRepeated());
+    scene->nextDot();
+    QCOMPARE(label->text(), QStringLiteral("mine"));
+
+    const Verdict verdict = closeAndAnswer(window);
+    QVERIFY(verdict.shown);
+    QCOMPARE(verdict.text, QStringLiteral("哈哈，果然說重覆的話你就會把我關掉~~"));
+}
+
+void TestQuibbet::markupShowsAsWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("bold") << QStringLiteral("<b>hi</b>");
+    QTest::newRow("image") << QStringLiteral("<img src=\"file:///usr/share/pixmaps/debian-logo.png\">");
+    QTest::newRow("coloured, in Chinese") << QStringLiteral("<font color=red>紅點</font>說");
+    QTest::newRow("an entity") << QStringLiteral("&lt;b&gt; &amp; &#x1F600;");
+    QTest::newRow("a whole page") << QStringLiteral("<html><body><h1>big</h1></body></html>");
+}
+
+// Whatever a script's line holds, the label draws its characters: the same
+// picture as a plain label with that text, in the label's own face.
+void TestQuibbet::markupShowsAsWritten()
+{
+    QFETCH(QString, text);
+    QString escaped = text.toHtmlEscaped();
+    QByteArray xml = "<q><s><dottype>0</dottype><text>" + escaped.toUtf8() + "</text></s><s><dottype>0</dottype><text/></s></q>";
+    QBuffer buffer(&xml);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    DotInfoSource script;
+    ScriptProblem problem;
+    QVERIFY2(script.loadPlayerScript(&buffer, &problem), qPrintable(problem.message()));
+
+    Quibbet window(script);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *label = window.findChild<QLabel *>();
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+
+    QLabel reference;
+    reference.setTextFormat(Qt::PlainText);
+    reference.setText(text);
+    reference.setFont(label->font());
+    reference.setAlignment(label->alignment());
+    reference.resize(label->size());
+    QCOMPARE(textOnWhite(*label), textOnWhite(reference));
 }
 
 QTEST_MAIN(TestQuibbet)
