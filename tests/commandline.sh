@@ -6,10 +6,12 @@
 # The command line as a packager or a user over ssh meets it: --help and
 # --version answer with no display at all; an unknown option or a stray
 # argument is refused in one line, with no window; Qt's own options still work.
-# usage: commandline.sh QUIBBET VERSION
+# A script of the player's own that cannot be played is refused the same way.
+# usage: commandline.sh QUIBBET VERSION FIXTURES
 set -euo pipefail
 quibbet=$1
 version=$2
+fixtures=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
@@ -43,6 +45,8 @@ bare --help
 grep -q '^Usage: .*quibbet \[options\]' "$work/out" && grep -q -- '--version' "$work/out" ||
     fail "--help does not describe the options"
 grep -q 'quibbet(6)' "$work/out" || fail "--help does not point to the manual"
+tr -s ' \n' ' ' <"$work/out" | grep -q -- '--script <FILE> .* at most 1000 entries, 200 characters of text an entry, 1 MB of file\.' ||
+    fail "--help does not give --script and its limits"
 [ ! -s "$work/err" ] || fail "--help wrote to stderr"
 echo "ok: --help answers without a display"
 
@@ -78,3 +82,54 @@ limit=3 bare -style fusion -reverse -qwindowtitle "Ostra Quibbet"
 limit=3 bare -qwindowtitle --version
 ((rc == 124)) || fail "'-qwindowtitle --version' exited with $rc instead of starting the game"
 echo "ok: Qt's own options start the game"
+
+# A player's own script: the bad ones are refused before any window opens, each
+# in one line that names the file and says why, and where when the parser
+# knows; the hostile ones as fast as the rest. Each gets a second.
+scripts="$work/scripts"
+mkdir "$scripts"
+cp "$fixtures"/{mismatched,empty-file,entity-bomb,no-entries,missing-text,kinds,dodging}.xml "$scripts"
+entry='<state><dottype>0</dottype><text>words</text></state>'
+{
+    printf '<quibbet><state><dottype>1</dottype>'
+    for _ in $(seq 1000); do printf '<a><a><a><a><a><a><a><a><a><a>'; done
+} >"$scripts/deep.xml"
+# 20 MB of entries; a single read of it would be too much already.
+{ yes "$entry" || true; } | head -c 20000000 | { printf '<quibbet>'; cat; printf '</quibbet>'; } >"$scripts/20mb.xml"
+{ echo "<quibbet>"; { yes "$entry" || true; } | head -n 1001; echo '</quibbet>'; } >"$scripts/1001.xml"
+printf '<q>\n<state><dottype>0</dottype><text>%s</text></state>\n</q>' "$(printf '%0201d' 0)" >"$scripts/long.xml"
+mkdir "$scripts/folder.xml"
+cd "$scripts"
+extra=(QT_QPA_PLATFORM=offscreen)
+while read -r file message; do
+    limit=1 bare --script "$file"
+    ((rc == 2)) || fail "--script $file exited with $rc, not 2 (124: it opened the game, or took over a second)"
+    [ "$(cat "$work/err")" = "quibbet: $file: $message" ] || fail "--script $file was not refused in its one line"
+    [ ! -s "$work/out" ] || fail "--script $file wrote to stdout"
+done <<'CASES'
+none.xml cannot be read: No such file or directory
+folder.xml cannot be read: file to open is a directory
+empty-file.xml line 1, column 0: is not a script: Premature end of document.
+mismatched.xml line 2, column 51: is not a script: Opening and ending tag mismatch.
+missing-text.xml line 2, column 11: is not a script: entry 1 has no <text>.
+deep.xml line 1, column 3033: nests deeper than 1000 levels; a script is three levels deep.
+entity-bomb.xml line 13, column 45: is not a script: Entity expands to more characters than the entity expansion limit.
+no-entries.xml holds no entries.
+kinds.xml line 5, column 20: the dot type of entry 4 is not 0 (centred), 1 (pinpoint) or 2 (dodging).
+1001.xml line 1002, column 7: holds more than 1000 entries, the most a script may hold.
+long.xml line 2, column 33: the text of entry 1 is longer than 200 characters, the most an entry may have.
+20mb.xml is larger than 1 MB, the most a script may be.
+/dev/zero is larger than 1 MB, the most a script may be.
+CASES
+echo "ok: scripts that cannot be played are refused in one line each, within a second"
+
+# In the player's language, and with the option written as Qt's are.
+extra=(QT_QPA_PLATFORM=offscreen LANG=zh_CN.UTF-8)
+limit=1 bare -script no-entries.xml
+[ "$(cat "$work/err")" = "quibbet: no-entries.xml: 没有任何条目。" ] || fail "the refusal is not in Simplified Chinese"
+
+# A script that plays starts the game and keeps it running.
+extra=(QT_QPA_PLATFORM=offscreen)
+limit=3 bare --script=dodging.xml
+((rc == 124)) || fail "--script with a good script exited with $rc"
+echo "ok: a good script starts the game"
