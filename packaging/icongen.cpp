@@ -3,17 +3,22 @@
 // SPDX-License-Identifier: MIT
 
 // Writes every icon file of the game from the one disc the program draws,
-// or checks that the files in the tree still match it.
+// and the web page's link card from the game's own window, or checks that
+// the files in the tree still match them.
 //   icongen write SOURCE_DIR
 //   icongen check SOURCE_DIR
 #include "discicon.h"
+#include "quibbet.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLayout>
+#include <QLocale>
+#include <QPainter>
 #include <QTextStream>
 #include <QtEndian>
 
@@ -27,8 +32,12 @@ const QList<int> icoSizes{16, 32, 48, 64};
 const QList<QPair<QByteArray, int>> icnsTypes{
     {"icp4", 16}, {"icp5", 32}, {"icp6", 64}, {"ic07", 128}, {"ic08", 256}, {"ic09", 512}};
 
-QByteArray png(const QImage &image)
+QByteArray png(QImage image)
 {
+    // The resolution QImage takes without a screen (100 dpi), whatever
+    // screen the machine that draws them has.
+    image.setDotsPerMeterX(3937);
+    image.setDotsPerMeterY(3937);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -143,12 +152,111 @@ QByteArray svg()
     return text.toUtf8();
 }
 
+// The web page's icon for a launcher that cuts every icon to its own shape:
+// the disc inside the circle that all of them keep, on white to the edges.
+QImage maskable(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const int side = size * 64 / 100;
+    DiscIcon().paint(&painter, QRect((size - side) / 2, (size - side) / 2, side, side), QIcon::Normal, QIcon::Off);
+    return image;
+}
+
+// What a link to the web page shows: the game's window as it opens, the dot
+// and its first line in the original, twice the size, cut to the card's shape.
+const QString cardPath = QStringLiteral("packaging/icons/card.png");
+constexpr QSize cardSize(1200, 630);
+constexpr int cardScale = 2;
+
+QImage card()
+{
+    QLocale::setDefault(QLocale::c());
+    Quibbet window;
+    window.ensurePolished();
+    window.layout()->activate();
+    QImage image(cardSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(cardScale, cardScale);
+    // The card's middle on the middle of the dot and the line together.
+    const QSize source = cardSize / cardScale;
+    // QWidget's render, with the label; the view's own draws only the scene.
+    window.QWidget::render(&painter, QPoint(), QRegion(QRect(QPoint((window.width() - source.width()) / 2, 115), source)),
+                  QWidget::DrawChildren);
+    painter.end();
+    // Few colours: a palette keeps the file small.
+    return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+}
+
+// The card as it survives another Qt's or font engine's anti-aliasing and
+// rounding: the mean colour of every 10 x 10 pixel cell of one must be, in
+// each channel, within a tolerance of the other's mean over the same cell or
+// over one moved by up to two pixels. A missing, moved or different line, or
+// a dot of another colour or place, is not.
+bool sameCard(const QImage &stored, const QImage &drawn)
+{
+    const int width = cardSize.width(), height = cardSize.height();
+    if (stored.size() != cardSize || drawn.size() != cardSize)
+        return false;
+    const QImage a = stored.convertToFormat(QImage::Format_RGB32);
+    const QImage b = drawn.convertToFormat(QImage::Format_RGB32);
+    // Sums over b's rectangles from a summed-area table per channel.
+    QList<qint64> table(qsizetype(width + 1) * (height + 1) * 3, 0);
+    const auto at = [width](int x, int y, int channel) { return (qsizetype(y) * (width + 1) + x) * 3 + channel; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = b.pixel(x, y);
+            const int values[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+            for (int channel = 0; channel < 3; ++channel)
+                table[at(x + 1, y + 1, channel)] = values[channel] + table[at(x, y + 1, channel)]
+                    + table[at(x + 1, y, channel)] - table[at(x, y, channel)];
+        }
+    }
+    const auto sum = [&](int x0, int y0, int x1, int y1, int channel) {
+        return table[at(x1, y1, channel)] - table[at(x0, y1, channel)] - table[at(x1, y0, channel)]
+            + table[at(x0, y0, channel)];
+    };
+    constexpr int cell = 10, reach = 2, tolerance = 40;
+    for (int top = 0; top + cell <= height; top += cell) {
+        for (int left = 0; left + cell <= width; left += cell) {
+            qint64 own[3] = {};
+            for (int y = top; y < top + cell; ++y) {
+                for (int x = left; x < left + cell; ++x) {
+                    const QRgb pixel = a.pixel(x, y);
+                    own[0] += qRed(pixel), own[1] += qGreen(pixel), own[2] += qBlue(pixel);
+                }
+            }
+            bool matched = false;
+            for (int dy = -reach; dy <= reach && !matched; ++dy) {
+                for (int dx = -reach; dx <= reach && !matched; ++dx) {
+                    const int x0 = qBound(0, left + dx, width - cell), y0 = qBound(0, top + dy, height - cell);
+                    matched = true;
+                    for (int channel = 0; channel < 3; ++channel) {
+                        if (qAbs(own[channel] - sum(x0, y0, x0 + cell, y0 + cell, channel)) > tolerance * cell * cell)
+                            matched = false;
+                    }
+                }
+            }
+            if (!matched)
+                return false;
+        }
+    }
+    return true;
+}
+
 // Every file, as bytes, by its path in the source tree.
 QList<QPair<QString, QByteArray>> iconFiles()
 {
     QList<QPair<QString, QByteArray>> files;
     for (int size : pngSizes)
         files.append({QStringLiteral("packaging/icons/%1.png").arg(size), png(DiscIcon::image(size))});
+    // The web page's own: the launcher's 192 px, and the one it may cut.
+    files.append({QStringLiteral("packaging/icons/192.png"), png(DiscIcon::image(192))});
+    files.append({QStringLiteral("packaging/icons/maskable-512.png"), png(maskable(512))});
+    files.append({cardPath, png(card())});
     files.append({QStringLiteral("packaging/icons/scalable.svg"), svg()});
     files.append({QStringLiteral("resources/quibbet.ico"), ico()});
     files.append({QStringLiteral("resources/quibbet.icns"), icns()});
@@ -218,7 +326,8 @@ int run(const QString &mode, const QDir &root)
             ++stale;
             continue;
         }
-        if (storedPictures != drawnPictures) {
+        if (path == cardPath ? !sameCard(storedPictures.first(), drawnPictures.first())
+                             : storedPictures != drawnPictures) {
             err << "out of date: " << path << '\n';
             ++stale;
         }
@@ -232,8 +341,10 @@ int run(const QString &mode, const QDir &root)
 
 int main(int argc, char *argv[])
 {
-    // Painting text-free images needs no display, only the image plugins.
-    QCoreApplication app(argc, argv);
+    // The card draws the game's window, which needs fonts but no display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3 || (args.at(1) != QLatin1String("write") && args.at(1) != QLatin1String("check"))) {
         QTextStream(stderr) << "usage: icongen write|check SOURCE_DIR\n";

@@ -6,13 +6,15 @@
 
 # Where Qt cannot read an icon format (its image plugin missing), the icon
 # check must fail, not compare two unreadable files as equal. A qt.conf beside
-# a copy of icongen points Qt at an empty plugin folder.
-# usage: icongen-unreadable.sh ICONGEN SOURCE_DIR
+# a copy of icongen points Qt at a plugin folder with no image plugins, only
+# the platform that the card is drawn on.
+# usage: icongen-unreadable.sh ICONGEN SOURCE_DIR PLATFORM_PLUGIN
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$1" "$work/icongen"
-mkdir "$work/plugins"
+mkdir -p "$work/plugins/platforms"
+cp "$3" "$work/plugins/platforms/"
 printf '[Paths]\nPlugins=%s\n' "$work/plugins" >"$work/qt.conf"
 if "$work/icongen" check "$2" 2>"$work/err"; then
     echo "FAIL: the check passed without the plugins to read the icons"
