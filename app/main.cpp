@@ -77,9 +77,10 @@ int main(int argc, char *argv[])
     // no frame, so no close button and no ending.
     window->showNormal();
 #if defined(Q_OS_WASM)
-    // The page's canvas is the screen: the game sits in its middle, and once
-    // its last window has closed the page says the game is over.
-    window->move(window->screen()->availableGeometry().center() - window->rect().center());
+    // The page's canvas is the screen, sized to the window with its frame:
+    // the frame sits in its middle, and once the last window has closed the
+    // page says the game is over.
+    window->move(window->pos() + window->screen()->availableGeometry().center() - window->frameGeometry().center());
     QObject::connect(&app, &QGuiApplication::lastWindowClosed,
                      [] { emscripten_run_script("if (typeof quibbetOver === 'function') quibbetOver();"); });
 #endif
