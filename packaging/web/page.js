@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+// SPDX-License-Identifier: MIT
+
+// The game's page: its strings in the game's language, the whole window on
+// any screen, the game loaded through Qt's loader, and the offline copy.
+"use strict";
+
+QuibbetStrings.apply(document);
+
+const game = document.getElementById("game");
+const loading = document.getElementById("loading");
+const over = document.getElementById("over");
+const screen = document.getElementById("screen");
+const status = document.getElementById("status");
+
+// A phone lays a page out at its own width and shows it at one CSS pixel to
+// one of its own, which cuts the 648 px window off. The layout is widened
+// instead, until the whole box fits both ways; the browser then shows it
+// scaled down, and Qt draws at the scale it is shown at, so it stays sharp
+// and every tap lands in Qt's own coordinates. A screen that holds the box
+// keeps one to one. Desktop browsers ignore this and show it one to one.
+const viewport = document.querySelector('meta[name="viewport"]');
+function fit() {
+    const box = document.body.getBoundingClientRect();
+    // The visible part's shape, whatever the scale it is shown at now.
+    const aspect = window.innerWidth / window.innerHeight;
+    const deviceWidth = window.screen.width;
+    let content = "width=device-width";
+    if (deviceWidth < box.width || deviceWidth / aspect < box.height)
+        content = "width=" + Math.ceil(Math.max(box.width, box.height * aspect));
+    if (viewport.content !== content)
+        viewport.content = content;
+}
+fit();
+window.addEventListener("resize", fit);
+window.addEventListener("orientationchange", fit);
+
+function show(state) {
+    loading.hidden = state !== loading;
+    over.hidden = state !== over;
+    screen.style.display = state === screen ? "block" : "none";
+}
+
+// Called by the game once its last window has closed.
+function quibbetOver() { show(over); }
+document.getElementById("again").addEventListener("click", () => location.reload());
+screen.addEventListener("contextmenu", (event) => event.preventDefault());
+
+// Qt's loader says what went wrong in English, on the console; the player
+// reads it in their language.
+function fail(text) {
+    status.textContent = text;
+    show(loading);
+}
+const qtLoader = QtLoader({
+    canvasElements: [screen],
+    showLoader: () => { status.textContent = QuibbetStrings.text.loading; show(loading); },
+    showError: () => fail(qtLoader.canLoadQt ? QuibbetStrings.text.crashed : QuibbetStrings.text.unsupported),
+    showExit: (crashed) => crashed ? fail(QuibbetStrings.text.crashed) : show(over),
+    showCanvas: () => show(screen),
+});
+qtLoader.loadEmscriptenModule(document.body.dataset.program);
+
+// The offline copy: the worker keeps every file of this release.
+if ("serviceWorker" in navigator)
+    navigator.serviceWorker.register("sw.js").catch((error) => console.warn("no offline copy:", error));
