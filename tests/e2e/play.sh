@@ -8,16 +8,20 @@
 # finds the dot on screenshots, clicks it with xdotool, closes the window
 # through the window manager, and answers the verdict.
 #
-# usage: play.sh QUIBBET PROBE SCRIPT_XML
+# usage: play.sh QUIBBET PROBE SCRIPT_XML [GAME_ARGUMENT...]
+# The game arguments go to QUIBBET: "--script SCRIPT_XML" plays a player's own.
 # Set E2E_SHOTS to a folder to keep a screenshot of every step and of the verdict,
 # and E2E_LAUNCHER to a program that starts QUIBBET (wine, for the Windows build).
 # E2E_ONCE=1 plays only once, through to the wrap; E2E_BOX_TEXT and
-# E2E_OCR_LANGUAGE (tesseract's name) read the box's text back.
+# E2E_OCR_LANGUAGE (tesseract's name) read the box's text back, and
+# E2E_LINES_LANGUAGE reads every line under the dot back against the script.
 set -euo pipefail
 
 quibbet=$1
 probe=$2
 script=$3
+shift 3
+game_arguments=("$@")
 
 # shellcheck source=xsession.sh
 . "$(dirname "$0")/xsession.sh"
@@ -28,6 +32,17 @@ mapfile -t entries < <("$probe" script "$script")
 n=${#entries[@]}
 ((n >= 3)) || fail "the script needs at least three entries, has $n"
 kind() { echo "${entries[$1]%% *}"; }
+if [ -n "${E2E_LINES_LANGUAGE:-}" ]; then
+    mapfile -t texts < <("$probe" texts "$script")
+fi
+
+# Reads the line under the dot on the last screenshot against entry "$1"'s
+# text: the window below the centred dot, less a strip at the bottom.
+check_line() {
+    [ -n "${E2E_LINES_LANGUAGE:-}" ] || return 0
+    /usr/bin/python3 "$(dirname "$0")/ocr.py" "$work/shot.png" "$E2E_LINES_LANGUAGE" "${texts[$1]}" 0 280 0 100 ||
+        fail "entry $1: the line on screen is not the script's"
+}
 
 wid=""
 shot() {
@@ -81,7 +96,7 @@ play() {
     local clicks=$1 verdict=$2 places=$3
     : >"$places"
     # shellcheck disable=SC2086 # the launcher may be a command with arguments
-    ${E2E_LAUNCHER:-} "$quibbet" >"$work/game.log" 2>&1 &
+    ${E2E_LAUNCHER:-} "$quibbet" "${game_arguments[@]}" >"$work/game.log" 2>&1 &
     local game=$!
     pids+=("$game")
 
@@ -97,6 +112,7 @@ play() {
         sleep 0.1
     done
     check_dot "$s" 0
+    check_line 0
     keep "run-$clicks-step-0"
     local first=${s%% *}
 
@@ -119,12 +135,14 @@ play() {
             s=$(shot_after "$s") || fail "click $k on the dot did not move the game on"
         fi
         check_dot "$s" "$entry"
+        check_line "$entry"
         if [ "$(kind "$entry")" = 2 ]; then
             read -r _ x y w h <<<"$s"
             echo "$k $x $y" >>"$places"
         fi
         keep "run-$clicks-step-$k"
-        if ((entry == 0)) && [ "${s%% *}" != "$first" ]; then
+        # A dodging first entry comes back somewhere else; any other looks the same.
+        if ((entry == 0)) && [ "$(kind 0)" != 2 ] && [ "${s%% *}" != "$first" ]; then
             fail "after click $k the first entry should show again"
         fi
     done

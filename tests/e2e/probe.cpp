@@ -5,6 +5,7 @@
 // Reads what the end-to-end player needs to know, so the shell script that
 // drives the game stays free of image and XML parsing:
 //   probe script FILE   one line per script entry: its dottype and a hash of its text
+//   probe texts FILE    one line per script entry: its text
 //   probe shot PNG      a hash of the pixels, then the red dot's box "x y w h" or "none"
 //   probe disc PNG X Y W H   around that box: the counts of pure red pixels, of
 //                            blends of red on white, of pixels that are neither, and
@@ -26,7 +27,7 @@
 
 namespace {
 
-int printScript(const QString &fileName)
+int printScript(const QString &fileName, bool texts)
 {
     QFile file(fileName);
     QDomDocument document;
@@ -36,9 +37,13 @@ int printScript(const QString &fileName)
     const QDomNodeList nodes = document.documentElement().childNodes();
     for (int i = 0; i < nodes.size(); ++i) {
         const QDomNode node = nodes.at(i);
-        const QByteArray text = node.firstChildElement(QStringLiteral("text")).text().toUtf8();
+        const QString text = node.firstChildElement(QStringLiteral("text")).text();
+        if (texts) {
+            out << text << '\n';
+            continue;
+        }
         out << node.firstChildElement(QStringLiteral("dottype")).text().toInt() << ' '
-            << QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex() << '\n';
+            << QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex() << '\n';
     }
     return 0;
 }
@@ -195,8 +200,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args.at(1) == QLatin1String("script"))
-        return printScript(args.at(2));
+    if (args.size() == 3 && (args.at(1) == QLatin1String("script") || args.at(1) == QLatin1String("texts")))
+        return printScript(args.at(2), args.at(1) == QLatin1String("texts"));
     if (args.size() == 3 && args.at(1) == QLatin1String("shot"))
         return printShot(args.at(2));
     if (args.size() == 7 && args.at(1) == QLatin1String("disc"))
@@ -204,6 +209,6 @@ int main(int argc, char *argv[])
                                            args.at(6).toInt()));
     if (args.size() == 2 && args.at(1) == QLatin1String("icon"))
         return checkWindowIcon();
-    QTextStream(stderr) << "usage: probe script FILE | probe shot PNG | probe disc PNG X Y W H | probe icon\n";
+    QTextStream(stderr) << "usage: probe script FILE | probe texts FILE | probe shot PNG | probe disc PNG X Y W H | probe icon\n";
     return 2;
 }
