@@ -191,17 +191,6 @@ const QuibbetLink = (() => {
     // Shows why a link cannot be played, over whatever the page shows, with
     // a way to the game's own script. The page calls it too when the game
     // has refused the script (status 2, before any window opens).
-    // Quiet: small and grey at the foot of the page, under the game, never
-    // in the way of a click.
-    const style = "#link-notice { position: fixed; left: 0; right: 0; bottom: 0.4em; text-align: center;"
-        + " font-size: 14px; color: #666; pointer-events: none; z-index: 1; }"
-        + " #link-problem { background: #fff; z-index: 2; padding: 1em; text-align: center; }";
-    function addStyle() {
-        const element = document.createElement("style");
-        element.textContent = style;
-        document.head.append(element);
-    }
-
     function refuse(problem) {
         const text = QuibbetStrings.text;
         const original = location.pathname + location.search;
@@ -216,9 +205,12 @@ const QuibbetLink = (() => {
         back.href = original;
         back.textContent = text.linkOriginal;
         state.append(words, back);
+        // Over whatever the page shows, whatever it shows next. (The page's
+        // policy allows no style sheet of this file's own.)
+        Object.assign(state.style, { background: "#fff", zIndex: 2, padding: "1em", textAlign: "center" });
         for (const other of document.querySelectorAll(".state"))
             other.hidden = true;
-        document.body.append(state);
+        (document.getElementById("game") || document.body).append(state);
     }
 
     function refused() {
@@ -232,7 +224,6 @@ const QuibbetLink = (() => {
     // shows why, with a way to the game's own script. start() loads the game.
     async function play(start) {
         const text = QuibbetStrings.text;
-        addStyle();
         // A new link in the same tab is a new game.
         window.addEventListener("hashchange", () => location.reload());
 
@@ -263,7 +254,10 @@ const QuibbetLink = (() => {
         const notice = document.createElement("div");
         notice.id = "link-notice";
         notice.textContent = text.linkNotice;
-        document.body.append(notice);
+        // Quiet: small and grey under the game, but always there.
+        Object.assign(notice.style, { textAlign: "center", fontSize: "14px", color: "#666", margin: "0.4em 0" });
+        const game = document.getElementById("game");
+        game ? game.after(notice) : document.body.append(notice);
 
         // Qt 6.4's loader keeps the module's settings in a global of that
         // name, made by QtLoader(), and keeps a preRun and arguments found there.

@@ -1,0 +1,52 @@
+# SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+#
+# SPDX-License-Identifier: MIT
+
+# Beside the game's page: the script page, the code that plays a shared
+# link, the built-in scripts to start from, the built-in face for the script
+# page to measure lines with, and the larger Kai face in slices for the
+# characters a player's own lines need. None of it is part of the game's own
+# first load: each file is fetched when something asks for it.
+set(page "${PROJECT_BINARY_DIR}/page")
+set(here "${PROJECT_SOURCE_DIR}/packaging/web")
+set(faces "${CMAKE_CURRENT_BINARY_DIR}/faces")
+# The face the game carries, cut in app/.
+set(kai "${PROJECT_BINARY_DIR}/app/kai.ttf")
+set(unihan /usr/share/unicode/Unihan_OtherMappings.txt.bz2)
+if(NOT EXISTS "${unihan}")
+    message(FATAL_ERROR "${unihan} is missing: the larger Kai face is cut by it (apt-get install unicode-data)")
+endif()
+
+set(slice_count 32)
+set(face_files faces.json)
+foreach(number RANGE 1 ${slice_count})
+    string(LENGTH "${number}" digits)
+    if(digits EQUAL 1)
+        set(number "0${number}")
+    endif()
+    list(APPEND face_files kai-${number}.ttf)
+endforeach()
+list(TRANSFORM face_files PREPEND "${faces}/" OUTPUT_VARIABLE made_faces)
+add_custom_command(OUTPUT ${made_faces}
+    COMMAND /usr/bin/python3 "${here}/kai-extra" /usr/share/fonts/truetype/arphic/ukai.ttc "${unihan}" "${kai}"
+        "${faces}" ${slice_count}
+    DEPENDS "${here}/kai-extra" "${kai}" quibbet_app
+    VERBATIM)
+
+set(make_names make.html make.js make.css link.js kai.ttf ${face_files} scripts/data.xml scripts/data-en.xml scripts/data-zh_CN.xml)
+list(TRANSFORM make_names PREPEND "${page}/" OUTPUT_VARIABLE make_files)
+add_custom_command(OUTPUT ${make_files}
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${page}/scripts"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${here}/make.html" "${here}/make.js" "${here}/make.css" "${here}/link.js"
+        "${kai}" ${made_faces} "${page}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${PROJECT_SOURCE_DIR}/resources/data.xml"
+        "${PROJECT_SOURCE_DIR}/resources/data-en.xml" "${PROJECT_SOURCE_DIR}/resources/data-zh_CN.xml" "${page}/scripts"
+    DEPENDS "${here}/make.html" "${here}/make.js" "${here}/make.css" "${here}/link.js" "${kai}" ${made_faces}
+        "${PROJECT_SOURCE_DIR}/resources/data.xml" "${PROJECT_SOURCE_DIR}/resources/data-en.xml" "${PROJECT_SOURCE_DIR}/resources/data-zh_CN.xml"
+    VERBATIM)
+add_custom_target(quibbet_make_page ALL DEPENDS ${make_files})
+
+list(FILTER make_files EXCLUDE REGEX "/scripts/")
+install(FILES ${make_files} DESTINATION .)
+install(FILES "${page}/scripts/data.xml" "${page}/scripts/data-en.xml" "${page}/scripts/data-zh_CN.xml"
+    DESTINATION scripts)
