@@ -56,10 +56,22 @@ const qtLoader = QtLoader({
     canvasElements: [screen],
     showLoader: () => { status.textContent = QuibbetStrings.text.loading; show(loading); },
     showError: () => fail(qtLoader.canLoadQt ? QuibbetStrings.text.crashed : QuibbetStrings.text.unsupported),
-    showExit: (crashed) => crashed ? fail(QuibbetStrings.text.crashed) : show(over),
+    // Status 2 is the game refusing a shared link's script before any window opens.
+    showExit: (crashed, code) => crashed ? fail(QuibbetStrings.text.crashed)
+        : code === 2 && window.QuibbetLink ? QuibbetLink.refused() : show(over),
     showCanvas: () => show(screen),
 });
-qtLoader.loadEmscriptenModule(document.body.dataset.program);
+function start() { qtLoader.loadEmscriptenModule(document.body.dataset.program); }
+// A player's own script rides in the fragment (make.html writes such links):
+// the code that reads it is loaded only then.
+if (location.hash.length > 1) {
+    const link = document.createElement("script");
+    link.src = "link.js";
+    link.onload = () => QuibbetLink.play(start);
+    document.head.append(link);
+} else {
+    start();
+}
 
 // The offline copy: the worker keeps every file of this release.
 if ("serviceWorker" in navigator)
