@@ -90,9 +90,12 @@ scripts="$work/scripts"
 mkdir "$scripts"
 cp "$fixtures"/{mismatched,empty-file,entity-bomb,no-entries,missing-text,kinds,dodging}.xml "$scripts"
 entry='<state><dottype>0</dottype><text>words</text></state>'
+# 100 000 levels deep, which would keep Qt's DOM builder busy for a minute.
 {
     printf '<quibbet><state><dottype>1</dottype>'
-    for _ in $(seq 1000); do printf '<a><a><a><a><a><a><a><a><a><a>'; done
+    for _ in $(seq 10000); do printf '<a><a><a><a><a><a><a><a><a><a>'; done
+    for _ in $(seq 10000); do printf '</a></a></a></a></a></a></a></a></a></a>'; done
+    printf '<text>deep</text></state></quibbet>'
 } >"$scripts/deep.xml"
 # 20 MB of entries; a single read of it would be too much already.
 { yes "$entry" || true; } | head -c 20000000 | { printf '<quibbet>'; cat; printf '</quibbet>'; } >"$scripts/20mb.xml"
@@ -127,6 +130,7 @@ echo "ok: scripts that cannot be played are refused in one line each, within a s
 extra=(QT_QPA_PLATFORM=offscreen LANG=zh_CN.UTF-8)
 limit=1 bare -script no-entries.xml
 [ "$(cat "$work/err")" = "quibbet: no-entries.xml: 没有任何条目。" ] || fail "the refusal is not in Simplified Chinese"
+echo "ok: a refusal speaks the player's language"
 
 # A script that plays starts the game and keeps it running.
 extra=(QT_QPA_PLATFORM=offscreen)
