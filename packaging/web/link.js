@@ -204,7 +204,9 @@ const QuibbetLink = (() => {
         back.id = "link-original";
         back.href = original;
         back.textContent = text.linkOriginal;
-        state.append(words, back);
+        const dot = document.createElement("div");
+        dot.className = "dot";
+        state.append(dot, words, back);
         // Over whatever the page shows, whatever it shows next. (The page's
         // policy allows no style sheet of this file's own.)
         Object.assign(state.style, { background: "#fff", zIndex: 2, padding: "1em", textAlign: "center" });
@@ -224,8 +226,6 @@ const QuibbetLink = (() => {
     // shows why, with a way to the game's own script. start() loads the game.
     async function play(start) {
         const text = QuibbetStrings.text;
-        // A new link in the same tab is a new game.
-        window.addEventListener("hashchange", () => location.reload());
 
         let bytes;
         let slices;
