@@ -68,10 +68,13 @@ if (location.hash.length > 1) {
     const link = document.createElement("script");
     link.src = "link.js";
     link.onload = () => QuibbetLink.play(start);
+    link.onerror = () => fail(QuibbetStrings.text.linkDamaged);
     document.head.append(link);
 } else {
     start();
 }
+// A link pasted into this tab is a new game.
+window.addEventListener("hashchange", () => location.reload());
 
 // The offline copy: the worker keeps every file of this release.
 if ("serviceWorker" in navigator)
