@@ -138,6 +138,10 @@ bool DotInfoSource::loadPlayerScript(const QString &fileName, ScriptProblem *pro
 bool DotInfoSource::loadPlayerScript(QIODevice *device, ScriptProblem *problem)
 {
     *problem = ScriptProblem();
+    if (!device->isReadable()) {
+        *problem = {ScriptProblem::Unreadable, 0, 0, 0, device->errorString()};
+        return false;
+    }
     // One byte past the limit tells a file that is over it, and a 20 MB file
     // or an endless device is never read further. A pipe may hand its bytes
     // over in several reads.

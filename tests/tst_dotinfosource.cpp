@@ -438,6 +438,13 @@ void TestDotInfoSource::playerScriptFromADevice()
     QVERIFY(deepBuffer.open(QIODevice::ReadOnly));
     QVERIFY(!DotInfoSource().loadPlayerScript(&deepBuffer, &problem));
     QCOMPARE(problem.kind, ScriptProblem::TooDeep);
+
+    // A device nobody opened is refused as unreadable, without Qt's warning.
+    MessageLog log;
+    QBuffer closed(&bytes);
+    QVERIFY(!DotInfoSource().loadPlayerScript(&closed, &problem));
+    QCOMPARE(problem.kind, ScriptProblem::Unreadable);
+    QCOMPARE(log.take(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestDotInfoSource)
