@@ -10,7 +10,8 @@
 # text detection reaches it).
 # Known to break Qt 6.4.2 when off, so not tried again: toolbar, menu and
 # menubar (widgets' removed_api.cpp includes them unguarded), draganddrop
-# (needs imageformat_xpm), animation, regularexpression, and opengl on the web.
+# (needs imageformat_xpm), animation, regularexpression, and opengl on the web;
+# inputdialog on Windows (packaging/windows/build-qt says why).
 # mimetype itself must stay: the web plugin's qwasmdrag.cpp includes
 # <QMimeDatabase> unguarded; only its built-in 2.4 MB database goes
 # (QIcon::addFile reaches QMimeDatabase, which then falls back to the
