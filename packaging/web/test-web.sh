@@ -5,7 +5,8 @@
 # Builds the game as a web page against the Qt that build-qt makes (building
 # that first if it is not cached), packs its .zip and shows that it comes out
 # the same when linked and packed again, and plays the page through in a
-# real, headless Chromium.
+# real, headless Chromium; then makes a script on the script page and plays
+# it from its link.
 #   packaging/web/test-web.sh
 # The build goes to build-web/, the page to build-web/page/ and the download
 # to build-web/ostra-quibbet-<version>-web.zip. Set E2E_SHOTS to keep
@@ -26,3 +27,4 @@ echo "ok: $(basename "$zip") comes out the same when linked and packed again"
 bash "$root/packaging/check-notices.sh" "$zip" "$(bash "$root/packaging/web/build-qt")"
 
 /usr/bin/python3 "$root/packaging/web/play.py" "$build/page" "$root/resources" || fail "the page did not play through"
+/usr/bin/python3 "$root/packaging/web/play-make.py" "$build/page" || fail "a script made on the script page did not play from its link"
