@@ -9,12 +9,11 @@ usage: play-make.py PAGE_DIR
 On make.html, with real keys and clicks: starts empty, types three lines,
 makes the second a pinpoint and the third a dodge, tries them in the game on
 the page, copies the link with the page's button and reads it off the
-clipboard. A second Chromium, with a
-profile of its own, opens the link, sees the notice, plays the script
-through to the wrap with the mouse, each dot where the script puts it and
-each line read back by OCR, closes the game and reads the box's text, and
-later holds the whole box, "I win!" included, to the game's own.
-Then links made on the page: rare characters drawn in Kai (OCR) with only the
+clipboard. A second Chromium, with a profile of its own, opens the link,
+sees the notice, plays the script through to the wrap with the mouse, each
+dot where the script puts it and each line read back by OCR, closes the game
+and reads the box's text, and later holds the whole box, "I win!" included,
+to the game's own. Then links made on the page: rare characters drawn in Kai (OCR) with only the
 slices of the larger face they need fetched, and none for a link without
 them; a character that no face has drawn as the stand-in and named on the
 script page; a line the page calls too wide cut off in the game and one it
