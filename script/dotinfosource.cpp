@@ -168,12 +168,23 @@ bool DotInfoSource::loadPlayerScript(QIODevice *device, ScriptProblem *problem)
         return false;
     }
     QDomDocument document;
+    // Qt 6.5 says where a document fails in a result of its own, and
+    // deprecates the form with out-parameters.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    const QDomDocument::ParseResult parsed = document.setContent(&buffer);
+    if (!parsed) {
+        *problem = {ScriptProblem::NotAScript, qint64(parsed.errorLine), qint64(parsed.errorColumn), 0,
+                    parsed.errorMessage};
+        return false;
+    }
+#else
     int line = 0;
     int column = 0;
     if (!document.setContent(&buffer, &problem->detail, &line, &column)) {
         *problem = {ScriptProblem::NotAScript, line, column, 0, problem->detail};
         return false;
     }
+#endif
 
     // Taken whole or not at all: nothing reaches the list before every entry
     // has passed.
