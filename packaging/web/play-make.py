@@ -18,8 +18,8 @@ slices of the larger face they need fetched, and none for a link without
 them; a character that no face has drawn as the stand-in and named on the
 script page; a line the page calls too wide cut off in the game and one it
 lets pass drawn whole; markup shown as its characters; damaged, truncated
-and over-limit links refused in the player's language with a way back to
-the game, and a script at every limit played; and the built-in script's
+and over-limit links refused in the player's language (Traditional Chinese
+and English) with a way back to the game, and a script at every limit played; and the built-in script's
 link played step by step to the same pixels as the game's own page, which
 fetches none of what only a shared script needs, and whose link card is the
 shared page's too.
@@ -180,7 +180,13 @@ def type_script(driver, url, lines):
 
 def copy_link(driver):
     field = driver.find_element(By.ID, "link")
-    link = wait_for("the link", lambda: field.get_attribute("value"))
+
+    def settled():
+        # The page writes the link anew after each change, a moment later.
+        before = field.get_attribute("value")
+        time.sleep(0.5)
+        return before if before and before == field.get_attribute("value") else None
+    link = wait_for("the link", settled)
     driver.execute_cdp_cmd("Browser.grantPermissions", {
         "origin": driver.execute_script("return location.origin"),
         "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
@@ -366,6 +372,16 @@ def main():
         link = make_link(maker, [(0, "點" * 200)] * 1000)
         page, image = open_game(player, link, words)
         print("ok: damaged, cut and over-limit links refused in the player's language; 1000 lines of 200 played")
+
+        # Another player's language: the notice and the refusals speak it.
+        english = play.browser("en-US")
+        try:
+            open_game(english, good, strings("en"))
+            refused(english, good[:len(good) // 2], strings("en"), "linkDamaged", original)
+            refused(english, make_link(maker, [(0, "點")] * 1001), strings("en"), "linkOver", original)
+        finally:
+            english.quit()
+        print("ok: an English player reads the notice and the refusals in English")
 
         # The built-in script's link plays as the game's own page.
         maker.get(url + "make.html")
