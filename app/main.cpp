@@ -21,8 +21,10 @@
 #include <langinfo.h>
 #endif
 #if defined(Q_OS_WASM)
+#include <QPointer>
 #include <QScreen>
 #include <emscripten.h>
+#include <emscripten/bind.h>
 #endif
 
 namespace {
@@ -45,7 +47,25 @@ void useUtf8Characters()
 #endif
 }
 
+#if defined(Q_OS_WASM)
+// Qt draws the window's frame on the page and takes presses on its close
+// button from a mouse only; the page hands a finger's tap there to this.
+QPointer<QWidget> closable;
+void closeWindow()
+{
+    if (closable)
+        closable->close();
+}
+#endif
+
 } // namespace
+
+#if defined(Q_OS_WASM)
+EMSCRIPTEN_BINDINGS(quibbet)
+{
+    emscripten::function("quibbetClose", &closeWindow);
+}
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -81,6 +101,7 @@ int main(int argc, char *argv[])
     // the frame sits in its middle, and once the last window has closed the
     // page says the game is over.
     window->move(window->pos() + window->screen()->availableGeometry().center() - window->frameGeometry().center());
+    closable = window.get();
     QObject::connect(&app, &QGuiApplication::lastWindowClosed,
                      [] { emscripten_run_script("if (typeof quibbetOver === 'function') quibbetOver();"); });
 #endif

@@ -43,6 +43,11 @@ void Quibbet::build()
     setSceneRect(-300, -200, 600, 400);
     // A round dot, not a staircase, at every scale.
     setRenderHint(QPainter::Antialiasing);
+#if defined(Q_OS_WASM)
+    // A phone shows the page at a fractional scale, where repainting only
+    // the dot's old place leaves a line of its edge behind.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+#endif
 
     registerKaiSubstitutes();
     label = new QLabel(this);
@@ -109,17 +114,31 @@ bool Quibbet::eventFilter(QObject *watched, QEvent *event)
 
 void Quibbet::closeEvent(QCloseEvent *event)
 {
+#if defined(Q_OS_WASM)
+    if (verdictGiven) {
+        QGraphicsView::closeEvent(event);
+        return;
+    }
+#endif
     if (scene->isRepeated()) {
         // The title is the same in every language.
         const QString title = QStringLiteral("I win!");
         const QString text = tr("哈哈，果然說重覆的話你就會把我關掉~~");
 #if defined(Q_OS_WASM)
         // A browser tab has no nested event loop to run a modal box in (Qt
-        // 6.4 would need asyncify for one): the box opens on its own, and the
-        // game ends when it closes, as the last window.
+        // 6.4 would need asyncify for one): the box opens on its own over the
+        // window, which closes with it, and the game ends, as the last window
+        // closes. Until then the page shows the game behind the box, not Qt's
+        // empty grey screen.
         auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
         box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QMessageBox::finished, this, [this] {
+            verdictGiven = true;
+            close();
+        });
         box->open();
+        event->ignore();
+        return;
 #else
         QMessageBox::information(this, title, text, QMessageBox::Ok, QMessageBox::NoButton);
 #endif

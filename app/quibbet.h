@@ -39,4 +39,8 @@ private:
     Scene *scene;
     QLabel *label;
     bool watchingExposure = false;
+#if defined(Q_OS_WASM)
+    // The web's closing box has been answered: the window may close.
+    bool verdictGiven = false;
+#endif
 };
