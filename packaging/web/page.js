@@ -46,6 +46,22 @@ function quibbetOver() { show(over); }
 document.getElementById("again").addEventListener("click", () => location.reload());
 screen.addEventListener("contextmenu", (event) => event.preventDefault());
 
+// Qt's frame takes presses on its close button from a mouse only, so a
+// finger's tap on it (or just beside it: the button is small on a phone)
+// is handed to the game, which closes its window as the button would.
+const closeZone = { left: 612, right: 648, top: 0, bottom: 26 };
+const inCloseZone = (event) => event.offsetX >= closeZone.left && event.offsetX < closeZone.right &&
+    event.offsetY >= closeZone.top && event.offsetY < closeZone.bottom;
+let closePress = null;
+screen.addEventListener("pointerdown", (event) => {
+    closePress = event.pointerType !== "mouse" && inCloseZone(event) ? event.pointerId : null;
+});
+screen.addEventListener("pointerup", (event) => {
+    if (event.pointerId === closePress && inCloseZone(event))
+        qtLoader.module().quibbetClose();
+    closePress = null;
+});
+
 // Qt's loader says what went wrong in English, on the console; the player
 // reads it in their language.
 function fail(text) {
