@@ -5,10 +5,12 @@
 
 usage: web.py RUNS GAME_PAGE FLOOR_PAGE
 
-Prints three table rows: every file the page loads, raw and gzip -9; the time
-from navigation to the first frame that shows the dot and its line (median of
-RUNS, each in a new browser; found by screenshots taken as fast as WebDriver
-gives them, so read it to a tenth of a second); and the wasm heap then.
+Prints table rows: every file a first visit loads (the page's own and what
+its service worker keeps), raw and gzip -9, and what the phone, install and
+offline files weigh among them; the time from navigation to the first frame
+that shows the dot and its line, on a desktop and on a 390 x 844 phone
+(median of RUNS, each in a new browser; found by screenshots taken as fast as
+WebDriver gives them, so read it to a tenth of a second); and the wasm heap.
 """
 import gzip
 import os
@@ -18,31 +20,46 @@ import time
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging", "web"))
-from play import Page, browser, serve  # noqa: E402
+from play import Page, browser, release, serve  # noqa: E402
+
+# What a phone, a home screen and an offline visit need beyond the game.
+ADDED = ("page.js", "page.css", "strings.js", "manifest.webmanifest", "sw.js",
+         "icon-192.png", "icon-512.png", "maskable-512.png", "card.png")
 
 
-def measure(page_dir, runs):
+def weigh(page_dir, paths):
+    raw = packed = 0
+    for path in sorted(set(paths)):
+        with open(os.path.join(page_dir, path), "rb") as f:
+            data = f.read()
+        raw += len(data)
+        packed += len(gzip.compress(data, 9, mtime=0))
+    return raw, packed
+
+
+def measure(page_dir, runs, phone=None):
     server, url, top = serve(os.path.abspath(page_dir))
     times, heaps, weight = [], [], None
     try:
         for _ in range(runs):
-            driver = browser()
+            driver = browser(phone=phone)
             try:
                 started = time.time()
                 driver.get(url)
-                Page(driver).find_window()
+                Page(driver, touch=bool(phone)).find_window()
                 times.append(time.time() - started)
                 heaps.append(driver.execute_script("return qtLoader.module().HEAP8.length"))
                 if weight is None:
                     names = driver.execute_script(
                         "return [location.href].concat(performance.getEntriesByType('resource').map(e => e.name))")
-                    weight = [0, 0]
-                    for name in sorted(set(names)):
-                        path = urllib.parse.urlparse(name).path.split("/some/nested/path/", 1)[1] or "index.html"
-                        with open(os.path.join(page_dir, path), "rb") as f:
-                            data = f.read()
-                        weight[0] += len(data)
-                        weight[1] += len(gzip.compress(data, 9, mtime=0))
+                    paths = [urllib.parse.urlparse(name).path.split("/some/nested/path/", 1)[1] or "index.html"
+                             for name in names]
+                    # The worker fetches what it keeps once more, which a
+                    # server answers with "not modified" for what the page
+                    # has just loaded; each file counts once.
+                    if os.path.exists(os.path.join(page_dir, "sw.js")):
+                        paths += ["sw.js"] + [p for p in release(page_dir)[1] if p != "./"]
+                    weight = weigh(page_dir, paths)
             finally:
                 driver.quit()
     finally:
@@ -54,12 +71,20 @@ def main():
     runs, game_dir, floor_dir = int(sys.argv[1]), sys.argv[2], sys.argv[3]
     game = measure(game_dir, runs)
     floor = measure(floor_dir, runs)
+    game_phone = measure(game_dir, runs, (390, 844))
+    floor_phone = measure(floor_dir, runs, (390, 844))
+    added = weigh(game_dir, ADDED)
     mb = lambda n: "%.2f MB" % (n / 1e6)
-    print("| web page, every file it loads: raw, gzip -9 | %s, %s | %s, %s | %.3f ×, %.3f × | ≤ 3 MB gzip; ≤ 1.10 × |"
+    print("| web page, every file a first visit loads: raw, gzip -9 | %s, %s | %s, %s | %.3f ×, %.3f × "
+          "| ≤ 3 MB gzip; ≤ 1.10 × |"
           % (mb(game[0][0]), mb(game[0][1]), mb(floor[0][0]), mb(floor[0][1]),
              game[0][0] / floor[0][0], game[0][1] / floor[0][1]))
+    print("| web page, its phone, install and offline files (%s): gzip -9 | %.1f KB | | | ≤ 60 KB |"
+          % (", ".join(ADDED), added[1] / 1e3))
     print("| web page, navigation to the first frame (median of %d) | %.1f s | %.1f s | %.3f × | ≤ 1.10 × |"
           % (runs, game[1], floor[1], game[1] / floor[1]))
+    print("| web page on a 390 × 844 phone, navigation to the first frame (median of %d) | %.1f s | %.1f s "
+          "| %.3f × | ≤ 1.10 × |" % (runs, game_phone[1], floor_phone[1], game_phone[1] / floor_phone[1]))
     print("| web page, wasm heap after the first frame | %s | %s | %.3f × | ≤ 1.10 × |"
           % (mb(game[2]), mb(floor[2]), game[2] / floor[2]))
 
