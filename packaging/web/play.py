@@ -443,7 +443,8 @@ def over_in(driver, language, what):
     says = SAYS[language]
     seen = driver.execute_script("""return [document.documentElement.lang,
         document.getElementById("over-text").textContent, document.getElementById("again").textContent,
-        document.querySelector("#links a").textContent, document.getElementById("status").textContent]""")
+        document.querySelector('#links a[href="THIRD-PARTY.txt"]').textContent,
+        document.getElementById("status").textContent]""")
     want = [says["lang"], says["over"], says["again"], says["licences"], says["loading"]]
     if seen != want:
         fail("%s: the page says %s, not %s" % (what, seen, want))
