@@ -16,8 +16,9 @@ trap 'rm -f "$out" "$out.err"' EXIT
 fail() { echo "FAIL: lintian on $deb: $*" >&2; exit 1; }
 rc=0
 lintian --pedantic --tag-display-limit 0 --exp-output format=json "$deb" >"$out" 2>"$out.err" || rc=$?
-# 1 means tags at the level that fails, judged below; 2 and up, it did not run.
-((rc < 2)) || { cat "$out.err" >&2; fail "lintian stopped with status $rc"; }
+# Lintian 2.116: 2 means tags at the level that fails (--fail-on), judged
+# below from the report; 1 or anything else, it did not run to the end.
+((rc == 0 || rc == 2)) || { cat "$out.err" >&2; fail "lintian stopped with status $rc"; }
 ! grep -q '^Skipping' "$out.err" || fail "lintian skipped it: $(grep -m1 '^Skipping' "$out.err")"
 /usr/bin/python3 - "$out" "$deb" <<'PY' || fail "lintian reports errors or warnings, or checked no package"
 import json, os, sys
