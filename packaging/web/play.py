@@ -505,8 +505,26 @@ def desktop(url, entries, box_text):
         print("ok: the manifest is read without error and Chromium finds the page installable")
         no_console_error(driver, "the desktop")
         print("ok: no console error and no policy violation")
+
+        # The game-over state's licences link opens the notices themselves.
+        driver.find_element(By.CSS_SELECTOR, '#links a[href="THIRD-PARTY.txt"]').click()
+        text = wait_for_text(driver, "GNU LESSER GENERAL PUBLIC LICENSE")
+        if "Qt" not in text or "apt-get source qt6-base" not in text:
+            fail("the licences link opens a text without Qt's notice and its source")
+        print("ok: the licences link opens the notices, the LGPL-3.0 and Qt's source among them")
     finally:
         driver.quit()
+
+
+def wait_for_text(driver, needle):
+    """The body text of the document now shown, once it holds needle."""
+    text = ""
+    for _ in range(100):
+        text = driver.execute_script("return document.body ? document.body.innerText : ''")
+        if needle in text:
+            return text
+        time.sleep(0.1)
+    fail("%s is not on the page %s, which reads %r" % (needle, driver.current_url, text[:200]))
 
 
 def phone(url, entries, box_text):
@@ -620,8 +638,7 @@ def offline(page_dir, entries):
         if len(first) != 1 or not first[0].endswith(" " + old):
             fail("after the first visit the caches are %s, not this release's %s" % (first, old))
 
-        if os.environ.get("QUIBBET_WEB_RELEASE_TEST"):
-            release_test(driver, page, folder, files, first, old)
+        release_test(driver, page, folder, files, first, old)
         server.stop()
         driver.refresh()
         image = page.find_window()
@@ -640,30 +657,32 @@ def offline(page_dir, entries):
 
 
 def release_test(driver, page, folder, files, first, old):
-    """A new release in place of the old: other bytes, so another worker.
-    Not yet passing (the reload after the update still shows the old page),
-    so run only with QUIBBET_WEB_RELEASE_TEST set."""
-    if True:
-        with open(os.path.join(folder, "index.html"), "a") as f:
-            f.write("<!-- the next release -->\n")
-        subprocess.run(["cmake", "-DPAGE=" + folder, "-DVERSION=99.0.0", "-DFILES=" + ",".join(files[1:]),
-                        "-DTEMPLATE=" + os.path.join(here, "sw.js.in"), "-P", os.path.join(here, "worker.cmake")],
-                       check=True)
-        new = release(folder)[0]
-        for _ in range(100):
-            names = driver.execute_async_script("""const done = arguments[arguments.length - 1];
-                navigator.serviceWorker.getRegistration().then((r) => r.update()).then(() => caches.keys())
-                    .then(done, (e) => done(String(e)));""")
-            if names == [n for n in names if n.endswith(" " + new)] and names:
-                break
-            time.sleep(0.2)
-        else:
-            fail("the new release's cache did not replace %s: %s" % (first, names))
-        driver.refresh()
-        if "the next release" not in driver.page_source:
-            fail("after the new release the page is still the old one")
-        page.find_window()
-        print("ok: a new release is served from its own cache, %s, and %s's is gone" % (new, old))
+    """A new release in place of the old: other bytes, so another worker,
+    whose cache replaces the old one; the page then comes from it."""
+    with open(os.path.join(folder, "index.html"), encoding="utf-8") as f:
+        html = f.read()
+    # Marked inside the head, where the parsed page keeps it: a comment after
+    # </html> is not in the DOM that WebDriver reads back.
+    with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as f:
+        f.write(html.replace("</head>", '<meta name="quibbet-release" content="next">\n</head>', 1))
+    subprocess.run(["cmake", "-DPAGE=" + folder, "-DVERSION=99.0.0", "-DFILES=" + ",".join(files[1:]),
+                    "-DTEMPLATE=" + os.path.join(here, "sw.js.in"), "-P", os.path.join(here, "worker.cmake")],
+                   check=True)
+    new = release(folder)[0]
+    for _ in range(100):
+        names = driver.execute_async_script("""const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.getRegistration().then((r) => r.update()).then(() => caches.keys())
+                .then(done, (e) => done(String(e)));""")
+        if names == [n for n in names if n.endswith(" " + new)] and names:
+            break
+        time.sleep(0.2)
+    else:
+        fail("the new release's cache did not replace %s: %s" % (first, names))
+    driver.refresh()
+    page.find_window()
+    if not driver.find_elements(By.CSS_SELECTOR, 'meta[name="quibbet-release"]'):
+        fail("after the new release the page is still the old one")
+    print("ok: a new release is served from its own cache, %s, and %s's is gone" % (new, old))
 
 
 def languages(url, resources):
