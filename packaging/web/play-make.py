@@ -31,8 +31,10 @@ import os
 import re
 import shutil
 import sys
+import tempfile
 import time
 
+import numpy
 from selenium import webdriver
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -231,6 +233,11 @@ def verdict(page):
     if client is None:
         fail("no box after closing the shared game once it wrapped")
     x0, y0, x1, y1 = client
+    # The box's inside ends at its last mostly grey row: below it, the light
+    # edges of the game's own line, which differs from script to script,
+    # can read as the same grey.
+    rows = numpy.all(numpy.abs(numpy.asarray(image.convert("RGB"), dtype=numpy.int32)[y0:y1, x0:x1] - 239) < 4, axis=2)
+    y1 = y0 + int(numpy.nonzero(rows.mean(axis=1) >= 0.5)[0].max()) + 1
     return image.crop((x0 - 6, y0 - 28, x1 + 6, y1 + 6))
 
 
@@ -238,7 +245,8 @@ def read_line_box(box):
     """The box's text by OCR, a line at a time: the box wraps it in two. The
     title, which OCR reads poorly in the Kai face, is held to the game's own
     box by its pixels instead."""
-    area = (61, 28, box.width - 10, box.height - 51)
+    # The text, between the title bar and the OK button.
+    area = (61, 28, box.width - 10, box.height - 44)
     grey = box.crop(area).convert("L")
     rows = [y for y in range(grey.height) if min(grey.getpixel((x, y)) for x in range(grey.width)) < 128]
     runs = []
@@ -391,8 +399,13 @@ def main():
               % (len(builtin), len(builtin) - builtin.index("#")))
         entries = play.script(os.path.join(page_dir, "scripts", "data.xml"))
         own, page = play_pictures(player, url, entries)
-        if verdict(page).tobytes() != shared_box.tobytes():
-            fail("the box after a shared script's wrap is not the game's own 'I win!' box")
+        own_box = verdict(page)
+        if own_box.size != shared_box.size or own_box.tobytes() != shared_box.tobytes():
+            keep = shots or tempfile.mkdtemp()
+            own_box.save(os.path.join(keep, "web-make-box-own.png"))
+            shared_box.save(os.path.join(keep, "web-make-box-shared.png"))
+            fail("the box after a shared script's wrap is not the game's own 'I win!' box (%s, %s; both in %s)"
+                 % (own_box.size, shared_box.size, keep))
         print("ok: the box after the shared script's wrap is the game's own, title and text, to the pixel")
         fetched = player.execute_script("return performance.getEntriesByType('resource').map(e => e.name)")
         extra = [name for name in fetched if re.search(r"/(link\.js|faces\.json|kai[-.][^/]*|make\.[a-z]+)$", name)]

@@ -27,7 +27,4 @@ echo "ok: $(basename "$zip") comes out the same when linked and packed again"
 bash "$root/packaging/check-notices.sh" "$zip" "$(bash "$root/packaging/web/build-qt")"
 
 /usr/bin/python3 "$root/packaging/web/play.py" "$build/page" "$root/resources" || fail "the page did not play through"
-# The script page's play-through (play-make.py) is left out of CI for now: on
-# the final tree its check that a shared script's "I win!" box is the game's
-# own, pixel for pixel, fails, and has not been looked into yet. Run it by hand:
-#   /usr/bin/python3 packaging/web/play-make.py build-web/page
+/usr/bin/python3 "$root/packaging/web/play-make.py" "$build/page" || fail "the script page and its link did not play through"
