@@ -18,9 +18,26 @@ QLocale UiLanguage::choose(const QLocale &system)
         const QLocale language(tag);
         if (language.language() == QLocale::English)
             return QLocale(QLocale::English);
-        if (language.language() == QLocale::Chinese)
-            return language.script() == QLocale::SimplifiedHanScript ? QLocale(QLocale::Chinese, QLocale::China)
-                                                                    : QLocale::c();
+        if (language.language() == QLocale::Chinese) {
+            switch (language.script()) {
+            case QLocale::SimplifiedHanScript:
+                return QLocale(QLocale::Chinese, QLocale::China);
+            case QLocale::TraditionalHanScript:
+                return QLocale::c();
+            default:
+                // Chinese in neither Han script (Pinyin's zh-Latn) goes by its
+                // region, as the page chooses: Qt 6.4 and 6.8 fill in such a
+                // tag's script differently.
+                switch (language.territory()) {
+                case QLocale::Taiwan:
+                case QLocale::HongKong:
+                case QLocale::Macau:
+                    return QLocale::c();
+                default:
+                    return QLocale(QLocale::Chinese, QLocale::China);
+                }
+            }
+        }
     }
     return QLocale::c();
 }
