@@ -24,18 +24,17 @@ QLocale UiLanguage::choose(const QLocale &system)
                 return QLocale(QLocale::Chinese, QLocale::China);
             case QLocale::TraditionalHanScript:
                 return QLocale::c();
-            default:
-                // Chinese in neither Han script (Pinyin's zh-Latn) goes by its
-                // region, as the page chooses: Qt 6.4 and 6.8 fill in such a
-                // tag's script differently.
-                switch (language.territory()) {
-                case QLocale::Taiwan:
-                case QLocale::HongKong:
-                case QLocale::Macau:
-                    return QLocale::c();
-                default:
-                    return QLocale(QLocale::Chinese, QLocale::China);
+            default: {
+                // Chinese in neither Han script (Pinyin's zh-Latn) goes by the
+                // region its tag names, as the page chooses: Qt 6.4 and 6.8
+                // fill in such a tag's script and region differently.
+                const QStringList parts = tag.toLower().split(QLatin1Char('-'));
+                for (const char *traditional : {"tw", "hk", "mo"}) {
+                    if (parts.contains(QLatin1String(traditional)))
+                        return QLocale::c();
                 }
+                return QLocale(QLocale::Chinese, QLocale::China);
+            }
             }
         }
     }
