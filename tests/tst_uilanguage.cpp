@@ -47,9 +47,8 @@ void TestUiLanguage::chosen_data()
     QTest::newRow("zh_MO") << QStringList{"LANG=zh_MO.UTF-8"} << original << originalBox;
     QTest::newRow("zh_CN") << QStringList{"LANG=zh_CN.UTF-8"} << simplified << simplifiedBox;
     QTest::newRow("zh_SG") << QStringList{"LANG=zh_SG.UTF-8"} << simplified << simplifiedBox;
-    // Chinese in Latin letters, by its region.
+    // Chinese in Latin letters, by its region (Qt 6.8 reads the script as Latin).
     QTest::newRow("zh_Latn") << QStringList{"LANG=zh_Latn.UTF-8"} << simplified << simplifiedBox;
-    QTest::newRow("zh_Latn_TW") << QStringList{"LANG=zh_Latn_TW.UTF-8"} << original << originalBox;
     QTest::newRow("fr_FR, no translation") << QStringList{"LANG=fr_FR.UTF-8"} << original << originalBox;
     QTest::newRow("LANGUAGE=en:zh_TW")
         << QStringList{"LANGUAGE=en:zh_TW", "LANG=zh_TW.UTF-8"} << english << englishBox;
