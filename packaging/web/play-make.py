@@ -34,7 +34,6 @@ import sys
 import tempfile
 import time
 
-import numpy
 from selenium import webdriver
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -233,11 +232,6 @@ def verdict(page):
     if client is None:
         fail("no box after closing the shared game once it wrapped")
     x0, y0, x1, y1 = client
-    # The box's inside ends at its last mostly grey row: below it, the light
-    # edges of the game's own line, which differs from script to script,
-    # can read as the same grey.
-    rows = numpy.all(numpy.abs(numpy.asarray(image.convert("RGB"), dtype=numpy.int32)[y0:y1, x0:x1] - 239) < 4, axis=2)
-    y1 = y0 + int(numpy.nonzero(rows.mean(axis=1) >= 0.5)[0].max()) + 1
     return image.crop((x0 - 6, y0 - 28, x1 + 6, y1 + 6))
 
 

@@ -298,7 +298,12 @@ def box_client(image):
     ys, xs = numpy.nonzero(grey)
     if not len(xs):
         return None
-    return int(xs.min()), int(ys.min()), int(xs.max()) + 1, int(ys.max()) + 1
+    x0, y0, x1 = int(xs.min()), int(ys.min()), int(xs.max()) + 1
+    # The inside ends at its last mostly grey row: below it, the light edges
+    # of the game's own line, which differs from script to script, can read
+    # as the same grey.
+    rows = grey[y0:, x0:x1].mean(axis=1) >= 0.5
+    return x0, y0, x1, y0 + int(numpy.nonzero(rows)[0].max()) + 1
 
 
 def read_back(what, image, box, expected, language="chi_tra", light_on_dark=False):
