@@ -6,8 +6,9 @@
 # that every player downloads. Sourced by packaging/<platform>/build-qt.
 #
 # Kept on purpose: png (the style's and the box's icons), cssparser and
-# style-stylesheet (the label's style sheet), texthtmlparser (QLabel's rich
-# text detection reaches it).
+# style-stylesheet (the label's style sheet); texthtmlparser here, since the
+# screen readers' view of a label reaches it (the web, which has none, drops
+# it in packaging/web/build-qt).
 # Known to break Qt 6.4.2 when off, so not tried again: toolbar, menu and
 # menubar (widgets' removed_api.cpp includes them unguarded), draganddrop
 # (needs imageformat_xpm), animation, regularexpression, and opengl on the web;
