@@ -6,11 +6,12 @@
 usage: web.py RUNS GAME_PAGE FLOOR_PAGE
 
 Prints table rows: every file a first visit loads (the page's own and what
-its service worker keeps), raw and gzip -9, and what the phone, install and
-offline files weigh among them; the time from navigation to the first frame
-that shows the dot and its line, on a desktop and on a 390 x 844 phone
-(median of RUNS, each in a new browser; found by screenshots taken as fast as
-WebDriver gives them, so read it to a tenth of a second); and the wasm heap.
+its service worker keeps), raw, gzip -9 and as its Brotli copies (PNGs are
+served as they are), and what the phone, install and offline files weigh
+among them; the time from navigation to the first frame that shows the dot
+and its line, on a desktop and on a 390 x 844 phone (median of RUNS, each in
+a new browser; found by screenshots taken as fast as WebDriver gives them, so
+read it to a tenth of a second); and the wasm heap.
 """
 import gzip
 import os
@@ -28,13 +29,16 @@ ADDED = ("page.js", "page.css", "strings.js", "manifest.webmanifest", "sw.js",
 
 
 def weigh(page_dir, paths):
-    raw = packed = 0
+    """Raw, gzip -9, and what a host that serves the folder's .br copies sends."""
+    raw = packed = brotli = 0
     for path in sorted(set(paths)):
         with open(os.path.join(page_dir, path), "rb") as f:
             data = f.read()
         raw += len(data)
         packed += len(gzip.compress(data, 9, mtime=0))
-    return raw, packed
+        copy = os.path.join(page_dir, path + ".br")
+        brotli += os.path.getsize(copy) if os.path.exists(copy) else len(data)
+    return raw, packed, brotli
 
 
 def measure(page_dir, runs, phone=None):
@@ -75,10 +79,10 @@ def main():
     floor_phone = measure(floor_dir, runs, (390, 844))
     added = weigh(game_dir, ADDED)
     mb = lambda n: "%.2f MB" % (n / 1e6)
-    print("| web page, every file a first visit loads: raw, gzip -9 | %s, %s | %s, %s | %.3f ×, %.3f × "
-          "| ≤ 3 MB gzip; ≤ 1.10 × |"
-          % (mb(game[0][0]), mb(game[0][1]), mb(floor[0][0]), mb(floor[0][1]),
-             game[0][0] / floor[0][0], game[0][1] / floor[0][1]))
+    print("| web page, every file a first visit loads: raw, gzip -9, Brotli | %s, %s, %s | %s, %s, %s "
+          "| %.3f ×, %.3f ×, %.3f × | ≤ 3 MB gzip; ≤ 1.10 × |"
+          % (mb(game[0][0]), mb(game[0][1]), mb(game[0][2]), mb(floor[0][0]), mb(floor[0][1]), mb(floor[0][2]),
+             game[0][0] / floor[0][0], game[0][1] / floor[0][1], game[0][2] / floor[0][2]))
     print("| web page, its phone, install and offline files (%s): gzip -9 | %.1f KB | | | ≤ 60 KB |"
           % (", ".join(ADDED), added[1] / 1e3))
     print("| web page, navigation to the first frame (median of %d) | %.1f s | %.1f s | %.3f × | ≤ 1.10 × |"

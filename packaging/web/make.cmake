@@ -35,18 +35,23 @@ add_custom_command(OUTPUT ${made_faces}
 
 set(make_names make.html make.js make.css link.js kai.ttf ${face_files} scripts/data.xml scripts/data-en.xml scripts/data-zh_CN.xml)
 list(TRANSFORM make_names PREPEND "${page}/" OUTPUT_VARIABLE make_files)
-add_custom_command(OUTPUT ${make_files}
+# With their Brotli copies, as the game's page has (CMakeLists.txt here).
+list(TRANSFORM make_files APPEND ".br" OUTPUT_VARIABLE make_packed)
+add_custom_command(OUTPUT ${make_files} ${make_packed}
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${page}/scripts"
     COMMAND "${CMAKE_COMMAND}" -E copy "${here}/make.html" "${here}/make.js" "${here}/make.css" "${here}/link.js"
         "${kai}" ${made_faces} "${page}"
     COMMAND "${CMAKE_COMMAND}" -E copy "${PROJECT_SOURCE_DIR}/resources/data.xml"
         "${PROJECT_SOURCE_DIR}/resources/data-en.xml" "${PROJECT_SOURCE_DIR}/resources/data-zh_CN.xml" "${page}/scripts"
+    COMMAND "${QUIBBET_BROTLI}" -q 11 -f ${make_files}
     DEPENDS "${here}/make.html" "${here}/make.js" "${here}/make.css" "${here}/link.js" "${kai}" ${made_faces}
         "${PROJECT_SOURCE_DIR}/resources/data.xml" "${PROJECT_SOURCE_DIR}/resources/data-en.xml" "${PROJECT_SOURCE_DIR}/resources/data-zh_CN.xml"
     VERBATIM)
-add_custom_target(quibbet_make_page ALL DEPENDS ${make_files})
+add_custom_target(quibbet_make_page ALL DEPENDS ${make_files} ${make_packed})
 
+list(APPEND make_files ${make_packed})
+set(make_scripts ${make_files})
 list(FILTER make_files EXCLUDE REGEX "/scripts/")
+list(FILTER make_scripts INCLUDE REGEX "/scripts/")
 install(FILES ${make_files} DESTINATION .)
-install(FILES "${page}/scripts/data.xml" "${page}/scripts/data-en.xml" "${page}/scripts/data-zh_CN.xml"
-    DESTINATION scripts)
+install(FILES ${make_scripts} DESTINATION scripts)

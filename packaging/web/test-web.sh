@@ -26,5 +26,19 @@ zip=$(bash "$root/packaging/pack-twice.sh" "$build" quibbet.js quibbet.wasm) || 
 echo "ok: $(basename "$zip") comes out the same when linked and packed again"
 bash "$root/packaging/check-notices.sh" "$zip" "$(bash "$root/packaging/web/build-qt")"
 
+# A host that serves a .br instead of its file must send the same bytes: a
+# stale copy would be an older game. Every file but the PNGs has one.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+unzip -q "$zip" -d "$unpacked"
+while read -r file; do
+    [ -f "$file.br" ] || fail "the .zip's ${file#"$unpacked"/} has no Brotli copy"
+    brotli -d -c "$file.br" | cmp -s - "$file" || fail "the .zip's ${file#"$unpacked"/}.br is not its file"
+done < <(find "$unpacked" -type f ! -name '*.br' ! -name '*.png')
+while read -r copy; do
+    [ -f "${copy%.br}" ] || fail "the .zip's ${copy#"$unpacked"/} is a copy of nothing"
+done < <(find "$unpacked" -type f -name '*.br')
+echo "ok: every Brotli copy in $(basename "$zip") is its file's bytes"
+
 /usr/bin/python3 "$root/packaging/web/play.py" "$build/page" "$root/resources" || fail "the page did not play through"
 /usr/bin/python3 "$root/packaging/web/play-make.py" "$build/page" || fail "the script page and its link did not play through"
