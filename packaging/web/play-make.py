@@ -41,7 +41,7 @@ from selenium.webdriver.common.keys import Keys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import play  # noqa: E402  the game's own player: the server, the browser, the dot, OCR
-from play import WIDTH, fail  # noqa: E402
+from play import WIDTH, fail, wait_for  # noqa: E402
 
 here = os.path.dirname(os.path.abspath(__file__))
 shots = os.environ.get("E2E_SHOTS")
@@ -55,16 +55,6 @@ def strings(language):
     out = subprocess.run(["node", "-e", "console.log(JSON.stringify(require(process.argv[1]).table[process.argv[2]]))",
                           os.path.join(here, "strings.js"), language], check=True, capture_output=True, text=True)
     return json.loads(out.stdout)
-
-
-def wait_for(what, test, timeout=20):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        value = test()
-        if value:
-            return value
-        time.sleep(0.1)
-    fail("%s: not after %d s" % (what, timeout))
 
 
 def save(driver, name):

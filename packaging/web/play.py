@@ -521,15 +521,23 @@ def desktop(url, entries, box_text):
         driver.quit()
 
 
+def wait_for(what, test, timeout=20):
+    """test()'s first true value, asked every tenth of a second."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        value = test()
+        if value:
+            return value
+        time.sleep(0.1)
+    fail("%s: not after %d s" % (what, timeout))
+
+
 def wait_for_text(driver, needle):
     """The body text of the document now shown, once it holds needle."""
-    text = ""
-    for _ in range(100):
+    def holding():
         text = driver.execute_script("return document.body ? document.body.innerText : ''")
-        if needle in text:
-            return text
-        time.sleep(0.1)
-    fail("%s is not on the page %s, which reads %r" % (needle, driver.current_url, text[:200]))
+        return text if needle in text else None
+    return wait_for("%r on %s" % (needle, driver.current_url), holding, timeout=10)
 
 
 def phone(url, entries, box_text):
