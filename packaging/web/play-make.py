@@ -255,7 +255,7 @@ def play_typed(page, image, lines):
         kind, text = lines[step % len(lines)]
         if step:
             image = next_step(page, image)
-        play.check_dot(page, image, step, kind, places)
+        image = play.check_dot(page, image, step, kind, places)
         if step < len(lines):
             read_line(page, image, text)
         elif label(image, page.origin).tobytes() != first.tobytes():

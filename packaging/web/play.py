@@ -306,33 +306,57 @@ def box_client(image):
     return x0, y0, x1, y0 + int(numpy.nonzero(rows)[0].max()) + 1
 
 
-def read_back(what, image, box, expected, language="chi_tra", light_on_dark=False):
+def read_back(what, image, box, expected, language="chi_tra", light_on_dark=False, again=None, settle=0):
+    """OCR of box in image against expected; while it reads wrong, for up to
+    settle seconds, again() gives a fresh image to read."""
+    deadline = time.time() + settle
     said = ocr(image, box, language, light_on_dark)
+    while likeness(said, expected) < 0.6 and time.time() < deadline:
+        time.sleep(0.5)
+        said = ocr(again(), box, language, light_on_dark)
     print("OCR of %s: %r for %r (likeness %.2f)" % (what, said, expected, likeness(said, expected)))
     if likeness(said, expected) < 0.6:
         fail("%s reads %r on the page, not %r: missing glyphs?" % (what, said, expected))
 
 
-def read_line(page, image, what, expected, language="chi_tra"):
+def read_line(page, image, what, expected, language="chi_tra", settle=0):
     small, box = page.label_image(image)
-    read_back(what, small, box, expected, language)
+    read_back(what, small, box, expected, language,
+              again=lambda: page.label_image(page.shot())[0], settle=settle)
 
 
-def check_dot(page, image, step, kind, places):
+def dot_fault(page, image, step, kind, want):
+    """What is wrong with the dot in image, or None."""
     box = page.red(image)
     if box is None:
-        fail("step %d: no dot" % step)
+        return "step %d: no dot" % step
     x, y, w, h = box
     cx, cy = x + w / 2, y + h / 2
     if kind == 1:
         if w > 8 or h > 8:
-            fail("step %d: the pinpoint is %.1fx%.1f" % (step, w, h))
+            return "step %d: the pinpoint is %.1fx%.1f" % (step, w, h)
     elif not (48 <= w <= 53 and 48 <= h <= 53):
-        fail("step %d: the dot is %.1fx%.1f" % (step, w, h))
-    want = places.pop(0) if kind == 2 else (WIDTH // 2, HEIGHT // 2)
+        return "step %d: the dot is %.1fx%.1f" % (step, w, h)
     if abs(cx - want[0]) > 3 or abs(cy - want[1]) > 3:
-        fail("step %d: the dot (kind %d) is at %.1f,%.1f, the script puts it at %d,%d" % (step, kind, cx, cy, *want))
-    return cx, cy
+        return "step %d: the dot (kind %d) is at %.1f,%.1f, the script puts it at %d,%d" % (step, kind, cx, cy, *want)
+    return None
+
+
+def check_dot(page, image, step, kind, places, timeout=10):
+    """Checks the dot of step; returns the screenshot it was seen right in.
+    Under load a shot can catch the canvas half redrawn (after a turn, a strip
+    of red a few pixels high) and hold still long enough to pass for settled,
+    so a wrong dot is shot again until it is right or the time is up."""
+    want = places.pop(0) if kind == 2 else (WIDTH // 2, HEIGHT // 2)
+    deadline = time.time() + timeout
+    while True:
+        fault = dot_fault(page, image, step, kind, want)
+        if fault is None:
+            return image
+        if time.time() > deadline:
+            fail(fault)
+        time.sleep(0.2)
+        image = page.shot()
 
 
 def wait_change(page, before, timeout=10):
@@ -399,7 +423,7 @@ def play(page, entries, steps, places, what, labels=None, shots_at=()):
             image = wait_change(page, image)
             if image is None:
                 fail("%s: press %d on the dot did not move the game on" % (what, step))
-        check_dot(page, image, step, entries[entry][0], places)
+        image = check_dot(page, image, step, entries[entry][0], places)
         if step in shots_at and shots:
             page.shot("%s-step-%d" % (what, step))
             page.driver.save_screenshot(os.path.join(shots, "web-%s-screen-%d.png" % (what, step)))
@@ -572,8 +596,10 @@ def phone(url, entries, box_text):
         image = page.shot("phone-side")
         if shots:
             driver.save_screenshot(os.path.join(shots, "web-phone-side.png"))
-        check_dot(page, image, 15, entries[15][0], [dodges(n)[1]])
-        read_line(page, image, "the line after turning", entries[15][1])
+        # Qt redraws at the new scale when it gets round to it, under load
+        # well after the turn: the checks below give it time.
+        image = check_dot(page, image, 15, entries[15][0], [dodges(n)[1]])
+        read_line(page, image, "the line after turning", entries[15][1], settle=5)
         x, y, w, h = page.red(image)
         page.pointer(x + w / 2, y + h / 2)
         image = wait_change(page, image)
@@ -583,12 +609,12 @@ def phone(url, entries, box_text):
         # change of scale, so the next step is read by its line here.
         time.sleep(1)
         image = page.shot()
-        read_line(page, image, "the next line on its side", entries[16][1])
+        read_line(page, image, "the next line on its side", entries[16][1], settle=5)
         turn(driver, 390, 844)
         time.sleep(1)
         page.in_view("the phone upright again")
         image = page.shot()
-        read_line(page, image, "the line after turning back", entries[16][1])
+        read_line(page, image, "the line after turning back", entries[16][1], settle=5)
         print("ok: turned on its side at %.3f and back in the middle of a game: the same step, all on screen" % scale)
         no_console_error(driver, "the phone")
     finally:
