@@ -8,7 +8,7 @@
 # characters a player's own lines need. None of it is part of the game's own
 # first load: each file is fetched when something asks for it.
 set(page "${PROJECT_BINARY_DIR}/page")
-set(here "${PROJECT_SOURCE_DIR}/packaging/web")
+set(here "${PROJECT_SOURCE_DIR}/web")
 set(faces "${CMAKE_CURRENT_BINARY_DIR}/faces")
 # The face the game carries, cut in app/.
 set(kai "${PROJECT_BINARY_DIR}/app/kai.ttf")
@@ -28,9 +28,9 @@ foreach(number RANGE 1 ${slice_count})
 endforeach()
 list(TRANSFORM face_files PREPEND "${faces}/" OUTPUT_VARIABLE made_faces)
 add_custom_command(OUTPUT ${made_faces}
-    COMMAND /usr/bin/python3 "${here}/kai-extra" /usr/share/fonts/truetype/arphic/ukai.ttc "${unihan}" "${kai}"
+    COMMAND /usr/bin/python3 "${PROJECT_SOURCE_DIR}/packaging/web/kai-extra" /usr/share/fonts/truetype/arphic/ukai.ttc "${unihan}" "${kai}"
         "${faces}" ${slice_count}
-    DEPENDS "${here}/kai-extra" "${kai}" quibbet_app
+    DEPENDS "${PROJECT_SOURCE_DIR}/packaging/web/kai-extra" "${kai}" quibbet_app
     VERBATIM)
 
 set(make_names make.html make.js make.css link.js kai.ttf ${face_files} scripts/data.xml scripts/data-en.xml scripts/data-zh_CN.xml)

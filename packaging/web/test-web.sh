@@ -40,5 +40,5 @@ while read -r copy; do
 done < <(find "$unpacked" -type f -name '*.br')
 echo "ok: every Brotli copy in $(basename "$zip") is its file's bytes"
 
-/usr/bin/python3 "$root/packaging/web/play.py" "$build/page" "$root/resources" || fail "the page did not play through"
-/usr/bin/python3 "$root/packaging/web/play-make.py" "$build/page" || fail "the script page and its link did not play through"
+/usr/bin/python3 "$root/tests/web/play.py" "$build/page" "$root/resources" || fail "the page did not play through"
+/usr/bin/python3 "$root/tests/web/play-make.py" "$build/page" || fail "the script page and its link did not play through"

@@ -46,7 +46,8 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 
 here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, "..", "..", "tests", "e2e"))
+root = os.path.join(here, "..", "..")
+sys.path.insert(0, os.path.join(here, "..", "e2e"))
 from ocr import likeness, ocr  # noqa: E402  the player's reader, shared with the desktop's
 
 # The game's window inside its frame, and the frame: Qt's 4 px borders and
@@ -705,7 +706,7 @@ def release_test(driver, page, folder, files, first, old):
     with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as f:
         f.write(html.replace("</head>", '<meta name="quibbet-release" content="next">\n</head>', 1))
     subprocess.run(["cmake", "-DPAGE=" + folder, "-DVERSION=99.0.0", "-DFILES=" + ",".join(files[1:]),
-                    "-DTEMPLATE=" + os.path.join(here, "sw.js.in"), "-P", os.path.join(here, "worker.cmake")],
+                    "-DTEMPLATE=" + os.path.join(root, "web", "sw.js.in"), "-P", os.path.join(root, "packaging", "web", "worker.cmake")],
                    check=True)
     new = release(folder)[0]
     for _ in range(100):

@@ -53,7 +53,7 @@ def strings(language):
     """The page's strings in one language, read from strings.js through node."""
     import subprocess
     out = subprocess.run(["node", "-e", "console.log(JSON.stringify(require(process.argv[1]).table[process.argv[2]]))",
-                          os.path.join(here, "strings.js"), language], check=True, capture_output=True, text=True)
+                          os.path.join(here, "..", "..", "web", "strings.js"), language], check=True, capture_output=True, text=True)
     return json.loads(out.stdout)
 
 
