@@ -99,3 +99,11 @@ bool Scene::isRepeated() const
 {
     return source.isRepeated();
 }
+
+void Scene::pressDot()
+{
+    // The poll takes it at its next tick, the same way it takes a click.
+    const QList<QGraphicsItem *> dots = items();
+    if (!dots.isEmpty())
+        dots.first()->setSelected(true);
+}

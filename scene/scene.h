@@ -34,6 +34,9 @@ public:
     // view stops it while nobody can see the dot, so the game sleeps.
     void setPolling(bool polling);
 
+    // Selects the current dot, as a click does.
+    void pressDot();
+
 public slots:
     // Deliberately hides QGraphicsScene::advance: the timer polls the
     // selection here instead of the scene handling mouse events itself.
