@@ -52,10 +52,13 @@ const QuibbetAccess = (() => {
     layer.append(line, dot, close, box);
     canvas.after(layer);
 
-    // Qt makes its canvas editable, for the clipboard; a screen reader would
-    // hear an unnamed edit field. The layer stands for it, so it leaves the
-    // tree and the tab order; Qt still focuses it and takes its keys.
+    // Qt makes its canvas editable, for the clipboard, and focuses it; a
+    // screen reader would hear an unnamed edit field. The layer stands for
+    // it, so it leaves the tree and the tab order, and the focus goes to the
+    // dot once the game is on. A click still focuses it (then a reader finds
+    // it named, focused or not) and Qt takes its keys.
     canvas.setAttribute("aria-hidden", "true");
+    canvas.setAttribute("aria-label", "Ostra Quibbet");
     canvas.tabIndex = -1;
     // On phones Qt adds a field off screen, for the phone's keyboard. It keeps
     // working, named and out of the tab order.
@@ -99,10 +102,16 @@ const QuibbetAccess = (() => {
 
     let playing = false;
     let started = false;
+    let focused = false;
     function update() {
         layer.hidden = !(playing && started);
-        if (!layer.hidden)
-            placeAll();
+        if (layer.hidden)
+            return;
+        placeAll();
+        // The first time only: later the player puts the focus where they like.
+        if (!focused && (document.activeElement === canvas || document.activeElement === document.body))
+            dot.focus();
+        focused = true;
     }
 
     dot.addEventListener("click", () => qt() && qt().quibbetPress());
@@ -130,7 +139,6 @@ const QuibbetAccess = (() => {
         started = true;
         update();
     }
-    let focusBefore = null;
     function onBox(title, words, okName, okRect, screen) {
         boxTitle.textContent = title;
         boxText.textContent = words;
@@ -140,15 +148,12 @@ const QuibbetAccess = (() => {
         box.hidden = false;
         okPlace = [ok, okRect, screen];
         placeAll();
-        focusBefore = document.activeElement;
         ok.focus();
     }
     function onBoxClosed() {
         box.hidden = true;
         okPlace = null;
         dot.hidden = close.hidden = false;
-        if (focusBefore && document.activeElement === ok)
-            focusBefore.focus();
     }
 
     // From the page: state is the element it shows now.
