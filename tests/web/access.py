@@ -157,15 +157,19 @@ def keyboard(url, entries, box_text):
         if active(driver) != "access-dot" or (focused(nodes) or {}).get("name") != "紅點":
             fail("the game starts with the focus on %r, not the dot" % active(driver))
         places = play.dodges(n)
-        said = entries[0][1]
+        # Each line the game hands the page, the same as the last one
+        # included, is a new text in the region: counted, so that no press is
+        # sent before the last one has been taken.
+        driver.execute_script("""window.linesShown = 0;
+            new MutationObserver(() => ++window.linesShown).observe(document.getElementById("access-line"),
+                                                                   { childList: true });""")
         for step in range(1, n + 1):
             kind, words = entries[step % (n - 1)]
             key(driver, Keys.ENTER if step % 2 else Keys.SPACE)
-            if words == said:
-                # The same line again: nothing to see change but the step itself.
-                time.sleep(0.3)
-            said = wait_for("press %d reading %r" % (step, words), lambda: (lambda s: s if s == words else None)(
-                live_line(tree(driver))), timeout=10)
+            wait_for("press %d taken" % step, lambda: driver.execute_script("return window.linesShown") >= step)
+            if driver.execute_script("return window.linesShown") != step:
+                fail("press %d moved the game on more than once" % step)
+            wait_for("press %d reading %r" % (step, words), lambda: live_line(tree(driver)) == words)
             over_dot(driver, page, step, kind, places.pop(0) if kind == 2 else (WIDTH // 2, HEIGHT // 2))
         if active(driver) != "access-dot":
             fail("after the play the focus is on %r, not the dot" % active(driver))
