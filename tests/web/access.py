@@ -9,15 +9,16 @@ usage: access.py PAGE_DIR RESOURCES_DIR
 
 With keys alone (Tab, Enter and Space; no pointer), from the focus the game
 starts with on the dot: the line read from the tree's polite live region at
-every step, the dot's button named and over
-the dot where the script puts it, at least 24 CSS px across; through the
-wrap, the window closed by the close button, "I win!" read from the tree
-as an alert dialog with its OK focused, OK, and the game-over page with the
-focus on its new game. Every control in the tree has a name, the canvas
-none to miss. A shared script's markup and a 200-character line reach the
-live region as their characters. On a phone that Qt takes for Android, Qt's
-field for the keyboard is named, and the button follows the dot, drawn
-as drawn, when a screen reader presses it.
+every step, the dot's button named and over the dot where the script puts
+it, at least 24 CSS px across; through the wrap, the window closed by the
+close button, "I win!" read from the tree as an alert dialog with its OK
+focused, OK, and the game-over page with the focus on its new game. Every
+control in the tree has a name, and the canvas is none of them. A shared
+script's markup and a 200-character line reach the live region as their
+characters. English and Simplified Chinese browsers hear the buttons, and
+the line, in their language. On a phone that Qt takes for Android, Qt's
+field for the keyboard is named, and the button follows the dot as drawn
+when a screen reader presses it.
 """
 import importlib
 import os
@@ -232,6 +233,23 @@ def bad_input(url):
         driver.quit()
 
 
+def languages(url):
+    """The buttons named, and the line's language given, in the page's other languages."""
+    for language, lang in (("en-US", "en"), ("zh-CN", "zh-Hans")):
+        words = make.strings(lang)
+        driver = play.browser(language)
+        try:
+            nodes = start(driver, url, play.Page(driver))
+            if not find(nodes, "button", words["dot"]) or not find(nodes, "button", words["close"]):
+                fail("a %s browser's buttons are %s" % (language, [n["name"] for n in nodes.values() if n["role"] == "button"]))
+            seen = driver.execute_script("return document.getElementById('access-line').lang")
+            if seen != lang:
+                fail("a %s browser's line is in %r, not %r" % (language, seen, lang))
+        finally:
+            driver.quit()
+    print("ok: English and Simplified Chinese browsers find the buttons named, and the line, in their language")
+
+
 def phone(url, entries):
     """A 360 px phone that Qt takes for Android: its keyboard field named, and
     the button over the dot, drawn scaled, as a screen reader presses it."""
@@ -269,6 +287,7 @@ def main():
     try:
         keyboard(server.url, entries, "哈哈，果然說重覆的話你就會把我關掉~~")
         bad_input(server.url)
+        languages(server.url)
         phone(server.url, entries)
     finally:
         server.close()
