@@ -20,8 +20,7 @@ namespace {
 QPointer<Scene> pressable;
 QPointer<QMessageBox> openBox;
 
-// The page's side may be missing (a page without access.js, such as the
-// benchmarks' floor): then nobody listens.
+// A page without access.js hears nothing.
 EM_JS(void, pageLine, (const char *text), {
     if (typeof QuibbetAccess === "object")
         QuibbetAccess.line(UTF8ToString(text));

@@ -60,6 +60,13 @@ const QuibbetAccess = (() => {
     canvas.setAttribute("aria-hidden", "true");
     canvas.setAttribute("aria-label", "Ostra Quibbet");
     canvas.tabIndex = -1;
+    // A player who points at the game sees it: the focus goes back to the
+    // canvas (Qt's press handler keeps the browser from moving it), and the
+    // ring, which would point out the pinpoint, goes with it.
+    canvas.addEventListener("pointerdown", () => {
+        if (layer.contains(document.activeElement))
+            canvas.focus();
+    });
     // On phones Qt adds a field off screen, for the phone's keyboard. It keeps
     // working, named and out of the tab order.
     new MutationObserver((changes) => {

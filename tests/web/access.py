@@ -17,8 +17,8 @@ control in the tree has a name, and the canvas is none of them. A shared
 script's markup and a 200-character line reach the live region as their
 characters. English and Simplified Chinese browsers hear the buttons, and
 the line, in their language. On a phone that Qt takes for Android, Qt's
-field for the keyboard is named, and the button follows the dot as drawn
-when a screen reader presses it.
+field for the keyboard is named, the button follows the dot as drawn when
+a screen reader presses it, and a tap puts the focus back on the canvas.
 """
 import importlib
 import os
@@ -273,8 +273,14 @@ def phone(url, entries):
             image = page.shot()
             x, y, w, h = page.red(image)
             over_dot(driver, page, step, entries[step][0], (x + w / 2, y + h / 2))
-        print("ok: on a 360 px phone Qt's keyboard field is named, and 16 presses by a screen reader "
-              "find the button over the dot as drawn")
+        # A finger on the dot: a player who sees it, whom the focus ring
+        # would only show where the pinpoint hides.
+        x, y, w, h = page.red(image)
+        page.pointer(x + w / 2, y + h / 2)
+        if play.wait_change(page, image) is None or active(driver) != "screen":
+            fail("after a tap on the dot the focus is on %r, not the game's canvas" % active(driver))
+        print("ok: on a 360 px phone Qt's keyboard field is named, 16 presses by a screen reader "
+              "find the button over the dot as drawn, and a tap takes the focus ring away")
         play.no_console_error(driver, "the phone")
     finally:
         driver.quit()
