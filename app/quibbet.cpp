@@ -5,6 +5,9 @@
 #include "quibbet.h"
 
 #include "kaiface.h"
+#if defined(Q_OS_WASM)
+#include "pagebridge.h"
+#endif
 #if QT_CONFIG(accessibility)
 #include "quibbetaccessible.h"
 #endif
@@ -70,6 +73,9 @@ void Quibbet::build()
     setWindowTitle(QStringLiteral("Ostra Quibbet"));
     setFixedSize(windowSize);
 
+#if defined(Q_OS_WASM)
+    PageBridge::attach(scene);
+#endif
     scene->nextDot();
 }
 
@@ -79,6 +85,11 @@ void Quibbet::setText(const QString &text)
     label->setText(text);
 #if QT_CONFIG(accessibility)
     QuibbetAccessible::dotMoved(this);
+#endif
+#if defined(Q_OS_WASM)
+    // Qt 6.4 has no accessibility on the web: the page keeps its own.
+    PageBridge::showLine(text);
+    PageBridge::showDot(this);
 #endif
 }
 
@@ -112,6 +123,14 @@ bool Quibbet::eventFilter(QObject *watched, QEvent *event)
     return QGraphicsView::eventFilter(watched, event);
 }
 
+#if defined(Q_OS_WASM)
+void Quibbet::moveEvent(QMoveEvent *event)
+{
+    QGraphicsView::moveEvent(event);
+    PageBridge::showDot(this);
+}
+#endif
+
 void Quibbet::closeEvent(QCloseEvent *event)
 {
 #if defined(Q_OS_WASM)
@@ -133,10 +152,12 @@ void Quibbet::closeEvent(QCloseEvent *event)
         auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
         box->setAttribute(Qt::WA_DeleteOnClose);
         connect(box, &QMessageBox::finished, this, [this] {
+            PageBridge::hideBox();
             verdictGiven = true;
             close();
         });
         box->open();
+        PageBridge::showBox(box);
         event->ignore();
         return;
 #else

@@ -32,6 +32,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+#if defined(Q_OS_WASM)
+    // The page's button over the dot follows the window when it moves.
+    void moveEvent(QMoveEvent *event) override;
+#endif
 
 private:
     void build();

@@ -35,6 +35,9 @@ public:
     // see the dot, and a press made then waits until it says yes again.
     void setPolling(bool allowed);
 
+    // Selects the current dot, as a click does.
+    void pressDot();
+
 public slots:
     // Deliberately hides QGraphicsScene::advance: the tick takes the
     // selection here instead of the scene handling mouse events itself.
