@@ -58,9 +58,16 @@ QAccessibleInterface *DotAccessible::childAt(int, int) const
 
 QString DotAccessible::text(QAccessible::Text type) const
 {
-    if (type == QAccessible::Name)
+    switch (type) {
+    case QAccessible::Name:
         return QCoreApplication::translate("DotAccessible", "紅點");
-    return QString();
+    case QAccessible::Description:
+        // What the dot says: a reader that stays on the dot hears each new
+        // line as the dot's own.
+        return view ? view->text() : QString();
+    default:
+        return QString();
+    }
 }
 
 void DotAccessible::setText(QAccessible::Text, const QString &)
@@ -74,12 +81,40 @@ QRect DotAccessible::rect() const
 
 QAccessible::Role DotAccessible::role() const
 {
-    return QAccessible::Graphic;
+    // A button is what screen readers offer to press.
+    return QAccessible::Button;
 }
 
 QAccessible::State DotAccessible::state() const
 {
     QAccessible::State state;
     state.invisible = !view || !view->isVisible();
+    state.focusable = true;
+    state.focused = view && view->hasFocus();
     return state;
+}
+
+void *DotAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface *>(this);
+    return nullptr;
+}
+
+QStringList DotAccessible::actionNames() const
+{
+    return {pressAction()};
+}
+
+void DotAccessible::doAction(const QString &actionName)
+{
+    if (view && actionName == pressAction())
+        view->pressDot();
+}
+
+QStringList DotAccessible::keyBindingsForAction(const QString &actionName) const
+{
+    if (actionName == pressAction())
+        return {QStringLiteral("Space"), QStringLiteral("Return")};
+    return {};
 }

@@ -44,7 +44,21 @@ void QuibbetAccessible::dotMoved(Quibbet *window)
     if (!QAccessible::isActive())
         return;
     if (QAccessibleInterface *view = QAccessible::queryAccessibleInterface(window)) {
-        QAccessibleEvent event(view->child(1), QAccessible::LocationChanged);
+        QAccessibleEvent moved(view->child(1), QAccessible::LocationChanged);
+        QAccessible::updateAccessibility(&moved);
+        // A reader on the dot hears the dot's new line: it ignores a name
+        // change of the label, which does not have the focus.
+        QAccessibleEvent said(view->child(1), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&said);
+    }
+}
+
+void QuibbetAccessible::dotFocused(Quibbet *window)
+{
+    if (!QAccessible::isActive() || !window->hasFocus())
+        return;
+    if (QAccessibleInterface *view = QAccessible::queryAccessibleInterface(window)) {
+        QAccessibleEvent event(view->child(1), QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -78,6 +92,11 @@ int QuibbetAccessible::indexOfChild(const QAccessibleInterface *child) const
     if (child && child == label())
         return 0;
     return -1;
+}
+
+QAccessibleInterface *QuibbetAccessible::focusChild() const
+{
+    return widget()->hasFocus() ? dot : nullptr;
 }
 
 QAccessibleInterface *QuibbetAccessible::childAt(int x, int y) const

@@ -22,11 +22,14 @@ public:
     static void install();
     // Tells listeners that the dot has moved, if any are listening.
     static void dotMoved(Quibbet *window);
+    // Tells listeners that the dot has the keyboard focus, if it still has.
+    static void dotFocused(Quibbet *window);
 
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
+    QAccessibleInterface *focusChild() const override;
 
 private:
     QAccessibleInterface *label() const;

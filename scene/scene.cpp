@@ -99,3 +99,10 @@ bool Scene::isRepeated() const
 {
     return source.isRepeated();
 }
+
+void Scene::pressDot()
+{
+    const QList<QGraphicsItem *> dots = items();
+    if (!dots.isEmpty())
+        dots.first()->setSelected(true);
+}
