@@ -9,6 +9,9 @@
 # first dodges), the window holds the line on screen as a label and the dot
 # as a graphic whose extents are where the dot is drawn; each click on the dot
 # brings the next line, announced by the label itself.
+# With E2E_PLAY=press or E2E_PLAY=keys it plays the whole script without a
+# pointer instead, by the dot's press action or by keys, through to the box
+# (atspi.py play).
 # usage: atspi.sh QUIBBET PROBE SCRIPT_XML
 set -euo pipefail
 quibbet=$1
@@ -34,6 +37,13 @@ game=$!
 pids+=("$game")
 wid=$(find_window "Ostra Quibbet") || fail "no game window"
 # Where the window's inside is on screen (xdotool's figure is off by the frame).
+if [ -n "${E2E_PLAY:-}" ]; then
+    /usr/bin/python3 "$(dirname "$0")/atspi.py" "$script" play "$E2E_PLAY" 2>"$work/atspi-client.log" ||
+        fail "the play by $E2E_PLAY went wrong"
+    check_exit "$game"
+    echo "ok: the game ended with exit status 0"
+    exit 0
+fi
 read -r wx wy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {print x, $NF}')
 
 shot=""
