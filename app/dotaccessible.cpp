@@ -62,8 +62,7 @@ QString DotAccessible::text(QAccessible::Text type) const
     case QAccessible::Name:
         return QCoreApplication::translate("DotAccessible", "紅點");
     case QAccessible::Description:
-        // What the dot says: a reader that stays on the dot hears each new
-        // line as the dot's own.
+        // What the dot says: a reader hears it with the dot, at each step.
         return view ? view->text() : QString();
     default:
         return QString();
@@ -112,9 +111,9 @@ void DotAccessible::doAction(const QString &actionName)
         view->pressDot();
 }
 
-QStringList DotAccessible::keyBindingsForAction(const QString &actionName) const
+QStringList DotAccessible::keyBindingsForAction(const QString &) const
 {
-    if (actionName == pressAction())
-        return {QStringLiteral("Space"), QStringLiteral("Return")};
+    // Space and Return press it, but readers take a binding for a mnemonic
+    // or a menu path, and Orca reads one of them out as a shortcut.
     return {};
 }

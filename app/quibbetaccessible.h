@@ -20,7 +20,8 @@ public:
     ~QuibbetAccessible() override;
 
     static void install();
-    // Tells listeners that the dot has moved, if any are listening.
+    // Tells listeners that a new dot has taken the old one's place, if any
+    // are listening.
     static void dotMoved(Quibbet *window);
     // Tells listeners that the dot has the keyboard focus, if it still has.
     static void dotFocused(Quibbet *window);
@@ -33,6 +34,7 @@ public:
 
 private:
     QAccessibleInterface *label() const;
+    void replaceDot();
 
     DotAccessible *dot;
     QAccessible::Id dotId;

@@ -370,14 +370,14 @@ void TestQuibbet::pressesWithoutAPointer()
     // The keyboard is the dot's from the start.
     QCOMPARE(QApplication::focusWidget(), &window);
     auto *scene = window.findChild<Scene *>();
-    QAccessibleActionInterface *action = QAccessible::queryAccessibleInterface(&window)->child(1)->actionInterface();
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(&window);
 
     const QStringList lines{"centred", "pinpoint", "dodging", "centred"};
     for (int step = 1; step < lines.size(); ++step) {
         if (key)
             QTest::keyClick(&window, Qt::Key(key), modifiers);
         else
-            action->doAction(QAccessibleActionInterface::pressAction());
+            view->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(window.text(), lines.at(step - 1));
         if (!presses) {
             QVERIFY(scene->selectedItems().isEmpty());

@@ -16,8 +16,8 @@ that the label's name changes to the next line, announced by that same label.
 
 "play" plays the whole script and one line more without a pointer: by the
 dot's press action or by Space and Return (xdotool key), each press heard as
-the dot's new description and the label's new name, read back from the
-tree. Then it closes the window (wmctrl, or Alt+F4 with "keys"), finds the
+a new dot taking the focus with the new line as its description, and as the
+label's new name, read back from the tree. Then it closes the window (wmctrl, or Alt+F4 with "keys"), finds the
 box as an alert with its OK button focused, and presses OK (its action, or
 Return).
 """
@@ -155,13 +155,11 @@ def verdict(window, by_keys):
 
 def play(texts, window, by_keys):
     label, dot = parts(window)
+    dot_name = os.environ.get("E2E_DOT_NAME", "紅點")
     if not dot.getState().contains(pyatspi.STATE_FOCUSED):
         fail("the dot does not have the focus at the start")
-    action = dot.queryAction()
-    if [action.getName(i) for i in range(action.nActions)] != ["Press"]:
-        fail("the dot's actions are %r" % [action.getName(i) for i in range(action.nActions)])
     presses = len(texts)  # every entry, the wrap, and one line more
-    state = {"step": 0, "named": set(), "described": set()}
+    state = {"step": 0, "dot": dot, "named": set()}
 
     def expected(step):
         return line_for(texts, step)
@@ -170,7 +168,13 @@ def play(texts, window, by_keys):
         if by_keys:
             press_key("space" if state["step"] % 2 else "Return")
         else:
-            action.doAction(0)
+            action = state["dot"].queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            if names != ["Press"]:
+                state["error"] = "press %d: the dot's actions are %r" % (state["step"] + 1, names)
+                pyatspi.Registry.stop()
+            else:
+                action.doAction(0)
         return False
 
     def on_name(event):
@@ -178,15 +182,20 @@ def play(texts, window, by_keys):
         if event.source == label:
             state["named"].add(event.source.name)
 
-    def on_description(event):
-        if event.source != dot:
+    def on_focus(event):
+        # Each step's dot is a new object that takes the focus: what a
+        # screen reader presents, its line with it.
+        source = event.source
+        if not event.detail1 or source.getRole() != pyatspi.ROLE_PUSH_BUTTON or source.name != dot_name:
             return
         step = state["step"] = state["step"] + 1
-        told = event.source.description
-        if told != expected(step):
-            state["error"] = "press %d: the dot says %r, not %r" % (step, told, expected(step))
+        if source == state["dot"]:
+            state["error"] = "press %d: the focus stays on the old dot, so a reader says nothing" % step
+        elif source.description != expected(step):
+            state["error"] = "press %d: the dot says %r, not %r" % (step, source.description, expected(step))
         elif label.name != expected(step):
             state["error"] = "press %d: the label says %r, not %r" % (step, label.name, expected(step))
+        state["dot"] = source
         # A failure in a listener cannot end the program: it ends the loop.
         if step == presses or "error" in state:
             pyatspi.Registry.stop()
@@ -194,7 +203,7 @@ def play(texts, window, by_keys):
             GLib.idle_add(press)
 
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
-    pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     if label.name != expected(0) or dot.description != expected(0):
         fail("at the start the label says %r, the dot %r" % (label.name, dot.description))
     GLib.timeout_add(300, press)
@@ -206,7 +215,8 @@ def play(texts, window, by_keys):
     missing = {expected(step) for step in range(1, presses + 1)} - state["named"]
     if missing:
         fail("the label never announced %d lines, such as %r" % (len(missing), sorted(missing)[0]))
-    print("ok: %d presses by %s, every line heard from the dot and the label" % (presses, "keys" if by_keys else "action"))
+    print("ok: %d presses by %s, each a new focused dot saying its line, the label too" %
+          (presses, "keys" if by_keys else "action"))
     verdict(window, by_keys)
 
 
