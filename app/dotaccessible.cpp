@@ -58,12 +58,18 @@ QAccessibleInterface *DotAccessible::childAt(int, int) const
 
 QString DotAccessible::text(QAccessible::Text type) const
 {
+    // A button is named by what it says, and readers always speak a name:
+    // a description they drop when it repeats the name or the player has
+    // turned descriptions off. So the line is the name, and what the button
+    // is comes after it, and stands in for a line with no words.
+    const QString what = QCoreApplication::translate("DotAccessible", "紅點");
     switch (type) {
-    case QAccessible::Name:
-        return QCoreApplication::translate("DotAccessible", "紅點");
+    case QAccessible::Name: {
+        const QString line = view ? view->text() : QString();
+        return line.trimmed().isEmpty() ? what : line;
+    }
     case QAccessible::Description:
-        // What the dot says: a reader hears it with the dot, at each step.
-        return view ? view->text() : QString();
+        return what;
     default:
         return QString();
     }

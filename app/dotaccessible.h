@@ -10,10 +10,10 @@
 
 class Quibbet;
 
-// The red dot as assistive technology sees it: a button named in the game's
-// language, described by the line it speaks, whose extents are the dot's box
-// on screen, wherever the script has put it and however small. Pressing it
-// is a click.
+// The red dot as assistive technology sees it: a button named by the line
+// it speaks and described as the red dot in the game's language, whose
+// extents are the dot's box on screen, wherever the script has put it and
+// however small. Pressing it is a click.
 class DotAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:

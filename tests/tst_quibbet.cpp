@@ -252,9 +252,9 @@ void TestQuibbet::screenReadersFindTheLineAndTheDot()
     QCOMPARE(line->role(), QAccessible::StaticText);
     QCOMPARE(line->text(QAccessible::Name), firstEntryText());
     QCOMPARE(dot->role(), QAccessible::Button);
-    QCOMPARE(dot->text(QAccessible::Name), QStringLiteral("紅點"));
-    // It says the line it speaks, and a reader on it starts there.
-    QCOMPARE(dot->text(QAccessible::Description), firstEntryText());
+    // Named by its line, described as what it is.
+    QCOMPARE(dot->text(QAccessible::Name), firstEntryText());
+    QCOMPARE(dot->text(QAccessible::Description), QStringLiteral("紅點"));
     QVERIFY(dot->state().focusable);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(dot->state().focused);

@@ -10,14 +10,16 @@ usage: atspi.py SCRIPT_XML STEP [CLICK_X CLICK_Y]
 
 Finds the application "quibbet" and its window "Ostra Quibbet", checks that
 the window holds a label whose name is the script's line for STEP and a dot
-named in the game's language, and prints the dot's screen extents
+named so too, described in the game's language, and prints the dot's screen extents
 "x y w h". With a click position it then clicks there (xdotool) and checks
 that the label's name changes to the next line, announced by that same label.
 
 "play" plays the whole script and one line more without a pointer: by the
 dot's press action or by Space and Return (xdotool key), each press heard as
-a new dot taking the focus with the new line as its description, and as the
-label's new name, read back from the tree. Then it closes the window (wmctrl, or Alt+F4 with "keys"), finds the
+a new dot taking the focus with the new line as its name, and as the
+label's new name, read back from the tree. With E2E_SPOKEN naming the
+record of a running Orca (reader.py), each next press waits until Orca has
+said the line, and the box's alert, text and button must be said too. Then it closes the window (wmctrl, or Alt+F4 with "keys"), finds the
 box as an alert with its OK button focused, and presses OK (its action, or
 Return).
 """
@@ -100,6 +102,22 @@ def application_locale(app):
                          "GetLocale", GLib.Variant("(u)", (0,)), GLib.VariantType("(s)"), 0, -1).unpack()[0]
 
 
+def spoken():
+    """What Orca has said so far, when it reads along (E2E_SPOKEN)."""
+    with open(os.environ["E2E_SPOKEN"], encoding="utf-8") as record:
+        return record.read().splitlines()
+
+
+def wait_spoken(test, what, timeout=10):
+    """Waits until Orca has said something that passes test."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if any(test(utterance) for utterance in spoken()):
+            return
+        time.sleep(0.05)
+    fail("Orca did not say %s; it said, last: %r" % (what, spoken()[-6:]))
+
+
 def press_key(key):
     subprocess.run(["xdotool", "key", key], check=True)
 
@@ -139,6 +157,10 @@ def verdict(window, by_keys):
         fail("the box says %r, not %r" % (said, wanted))
     if len(ok) != 1 or ok[0].name != "OK":
         fail("the box's buttons are %r" % [b.name for b in ok])
+    if "E2E_SPOKEN" in os.environ:
+        wait_spoken(lambda u: "alert" in u and "I win!" in u, "the alert")
+        wait_spoken(lambda u: u == wanted, "the box's text")
+        wait_spoken(lambda u: u.startswith("OK push button"), "the OK button")
     for _ in range(50):
         if ok[0].getState().contains(pyatspi.STATE_FOCUSED):
             break
@@ -155,7 +177,7 @@ def verdict(window, by_keys):
 
 def play(texts, window, by_keys):
     label, dot = parts(window)
-    dot_name = os.environ.get("E2E_DOT_NAME", "紅點")
+    dot_is = os.environ.get("E2E_DOT_DESCRIPTION", "紅點")
     if not dot.getState().contains(pyatspi.STATE_FOCUSED):
         fail("the dot does not have the focus at the start")
     presses = len(texts)  # every entry, the wrap, and one line more
@@ -186,26 +208,47 @@ def play(texts, window, by_keys):
         # Each step's dot is a new object that takes the focus: what a
         # screen reader presents, its line with it.
         source = event.source
-        if not event.detail1 or source.getRole() != pyatspi.ROLE_PUSH_BUTTON or source.name != dot_name:
+        if not event.detail1 or source.getRole() != pyatspi.ROLE_PUSH_BUTTON or source.description != dot_is:
             return
         step = state["step"] = state["step"] + 1
         if source == state["dot"]:
             state["error"] = "press %d: the focus stays on the old dot, so a reader says nothing" % step
-        elif source.description != expected(step):
-            state["error"] = "press %d: the dot says %r, not %r" % (step, source.description, expected(step))
+        elif source.name != expected(step):
+            state["error"] = "press %d: the dot says %r, not %r" % (step, source.name, expected(step))
         elif label.name != expected(step):
             state["error"] = "press %d: the label says %r, not %r" % (step, label.name, expected(step))
         state["dot"] = source
         # A failure in a listener cannot end the program: it ends the loop.
         if step == presses or "error" in state:
             pyatspi.Registry.stop()
+        elif "E2E_SPOKEN" in os.environ:
+            # The next press once Orca has said this line, after what it said before.
+            heard = len(spoken())
+            deadline = time.time() + 10
+
+            def once_said():
+                # Orca says the dot's name and role in one breath; a line of
+                # punctuation alone it spells out ("dot dot dot").
+                line = expected(step)
+                said = spoken()[max(0, heard - 2):]
+                if line + " push button." in said or (
+                        not any(c.isalnum() for c in line) and any(u.endswith(" push button.") for u in said)):
+                    press()
+                    return False
+                if time.time() > deadline:
+                    state["error"] = "press %d: Orca did not say %r; it said, last: %r" % (
+                        step, expected(step), spoken()[-4:])
+                    pyatspi.Registry.stop()
+                    return False
+                return True
+            GLib.timeout_add(20, once_said)
         else:
             GLib.idle_add(press)
 
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    if label.name != expected(0) or dot.description != expected(0):
-        fail("at the start the label says %r, the dot %r" % (label.name, dot.description))
+    if label.name != expected(0) or dot.name != expected(0):
+        fail("at the start the label says %r, the dot %r" % (label.name, dot.name))
     GLib.timeout_add(300, press)
     run_for(5 + presses * 0.5)
     if "error" in state:
@@ -234,8 +277,8 @@ def main():
         fail("the game tells screen readers its language is %r" % locale)
     if label.name != line_for(texts, step):
         fail("step %d: the label says %r, not %r" % (step, label.name, line_for(texts, step)))
-    if dot.name != os.environ.get("E2E_DOT_NAME", "紅點"):
-        fail("the dot is named %r" % dot.name)
+    if dot.name != line_for(texts, step) or dot.description != os.environ.get("E2E_DOT_DESCRIPTION", "紅點"):
+        fail("the dot is named %r and described as %r" % (dot.name, dot.description))
     box = dot.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     print(box.x, box.y, box.width, box.height)
     if len(sys.argv) < 5:

@@ -11,7 +11,8 @@
 # brings the next line, announced by the label itself.
 # With E2E_PLAY=press or E2E_PLAY=keys it plays the whole script without a
 # pointer instead, by the dot's press action or by keys, through to the box
-# (atspi.py play).
+# (atspi.py play); E2E_ORCA=1 has Orca read along, and every line must be
+# what Orca says.
 # usage: atspi.sh QUIBBET PROBE SCRIPT_XML
 set -euo pipefail
 quibbet=$1
@@ -31,6 +32,18 @@ eval "$(dbus-launch --sh-syntax)"
 pids+=("$DBUS_SESSION_BUS_PID")
 "$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
 pids+=($!)
+
+if [ -n "${E2E_ORCA:-}" ]; then
+    # Orca reads along, in English, saying into a file what it would speak.
+    need orca
+    export E2E_SPOKEN=$work/spoken.txt
+    : >"$E2E_SPOKEN"
+    env LANGUAGE=en LC_ALL=C.UTF-8 HOME="$work" /usr/bin/python3 "$(dirname "$0")/reader.py" "$E2E_SPOKEN" \
+        --disable braille --user-prefs "$work/orca" >"$work/orca.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do grep -q "Screen reader on" "$E2E_SPOKEN" && break; sleep 0.1; done
+    grep -q "Screen reader on" "$E2E_SPOKEN" || fail "Orca did not start"
+fi
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$quibbet" >"$work/game.log" 2>&1 &
 game=$!
