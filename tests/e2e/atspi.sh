@@ -7,7 +7,8 @@
 # it: a D-Bus session and AT-SPI registry of its own, Qt's bridge on. Step by
 # step through the opening of the script (centred dots, the pinpoint, the
 # first dodges), the window holds the line on screen as a label and the dot
-# as a graphic whose extents are where the dot is drawn; each click on the dot
+# as a button named by it, whose extents are where the dot is drawn, and
+# tells readers the script's language (E2E_LOCALE); each click on the dot
 # brings the next line, announced by the label itself.
 # With E2E_PLAY=press or E2E_PLAY=keys it plays the whole script without a
 # pointer instead, by the dot's press action or by keys, through to the box
