@@ -58,4 +58,9 @@ private:
     DotInfoSource source;
     // Fixed seed: the dodging dot jumps to the same places on every run.
     QRandomGenerator random{1};
+
+public:
+    // Presses the dot without a pointer: selects it as a click does, so the
+    // next tick moves on exactly as it would for a click.
+    void pressDot();
 };
