@@ -35,7 +35,8 @@ public:
     // see the dot, and a press made then waits until it says yes again.
     void setPolling(bool allowed);
 
-    // Selects the current dot, as a click does.
+    // Presses the dot without a pointer: selects it as a click does, so the
+    // next tick moves on exactly as it would for a click.
     void pressDot();
 
 public slots:
@@ -58,9 +59,4 @@ private:
     DotInfoSource source;
     // Fixed seed: the dodging dot jumps to the same places on every run.
     QRandomGenerator random{1};
-
-public:
-    // Presses the dot without a pointer: selects it as a click does, so the
-    // next tick moves on exactly as it would for a click.
-    void pressDot();
 };
