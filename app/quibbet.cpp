@@ -172,6 +172,11 @@ void Quibbet::focusOutEvent(QFocusEvent *event)
 void Quibbet::drawForeground(QPainter *painter, const QRectF &rect)
 {
     QGraphicsView::drawForeground(painter, rect);
+#if defined(Q_OS_WASM)
+    // On the page the keyboard's focus is on the page's own button over the
+    // dot, which rings itself; a second ring drawn here would only blur it.
+    return;
+#endif
     const QGraphicsItem *item = dot();
     if (!item || !hasFocus())
         return;
