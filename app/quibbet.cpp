@@ -69,6 +69,12 @@ void Quibbet::build()
 
     setWindowTitle(QStringLiteral("Ostra Quibbet"));
     setFixedSize(windowSize);
+#if defined(Q_OS_WASM)
+    // The page's Qt draws the frame itself, with a maximise button for any
+    // window that asks for one; this one's size is fixed, and the page's
+    // screen is just its size, so there is nothing to maximise to. Close only.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+#endif
 
     scene->nextDot();
 }
