@@ -23,11 +23,11 @@ const page = (await browser.pages())[0];
 // viewport does change (on about:blank only once a page is loaded): its
 // effect is waited for instead.
 let wanted;
-function resize(width, height) {
+async function resize(width, height) {
     wanted = [width, height, options.scale];
     page.setViewport(options.scale > 1 ? { width, height, deviceScaleFactor: options.scale } : { width, height })
         .catch(() => {});
-    return sized();
+    await sized();
 }
 const sized = () => page.waitForFunction((w, h, s) => innerWidth === w && innerHeight === h && devicePixelRatio === s,
     { polling: 50, timeout: 10000 }, ...wanted);
@@ -40,15 +40,15 @@ page.on("console", (message) => {
 page.on("pageerror", (error) => errors.push(String(error)));
 
 const ops = {
-    load: async (url) => { errors = []; await page.goto(url, { waitUntil: "load" }); await sized(); },
-    reload: async () => { errors = []; await page.reload({ waitUntil: "load" }); },
+    load: async (url) => { await page.goto(url, { waitUntil: "load" }); await sized(); },
+    reload: async () => { await page.reload({ waitUntil: "load" }); },
     // As WebDriver runs a script: a function body, its arguments as arguments.
     js: (source, args) => page.evaluate("(async function () {" + source + "\n}).apply(null, " + JSON.stringify(args) + ")"),
     shot: async () => Buffer.from(await page.screenshot({ encoding: "binary" })).toString("base64"),
     click: async (x, y) => { await page.mouse.move(x, y); await page.mouse.down(); await page.mouse.up(); },
     tap: (x, y) => page.touchscreen.tap(x, y),
     key: (name) => page.keyboard.press(name),
-    errors: async () => errors,
+    errors: async () => errors.splice(0),
     resize,
     version: () => browser.version(),
 };

@@ -5,7 +5,9 @@ Selenium, in webkit-window.py: the window is the viewport. A phone is that
 window at the phone's size with GDK_SCALE=3, 3 device pixels to a CSS pixel;
 like every desktop browser, it ignores the viewport meta. Its WebDriver gives
 touch actions as mouse events, so a tap here is synthetic: a finger's
-pointer events dispatched at the point, which the page takes as a finger's."""
+pointer events dispatched at the point, which the page takes as a finger's.
+They carry the mouse's pointer id: Qt captures the pointer it is pressed
+with, and a made-up finger is no pointer the engine knows."""
 import io
 import os
 import subprocess
@@ -22,7 +24,7 @@ KEYS = {"Enter": "\n"}
 
 TAP = """const [x, y] = arguments, target = document.elementFromPoint(x, y);
     for (const type of ["pointerdown", "pointerup"])
-        target.dispatchEvent(new PointerEvent(type, { pointerId: 2, pointerType: "touch", isPrimary: true,
+        target.dispatchEvent(new PointerEvent(type, { pointerId: 1, pointerType: "touch", isPrimary: true,
             clientX: x, clientY: y, button: 0, buttons: type === "pointerdown" ? 1 : 0, bubbles: true }));"""
 
 
@@ -53,15 +55,14 @@ class WebKit:
         self.seen = 0
 
     def load(self, url):
-        self.errors()
         self.driver.get(url)
 
     def reload(self):
-        self.errors()
         self.driver.refresh()
 
     def js(self, source, *args):
-        return self.driver.execute_script(source, *args)
+        """Runs source as an async function's body: WebDriver waits for its promise."""
+        return self.driver.execute_script("return (async function () {" + source + "\n}).apply(null, arguments);", *args)
 
     def shot(self):
         return Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
