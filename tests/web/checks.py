@@ -8,9 +8,8 @@ import sys
 import time
 
 import numpy
-from PIL import Image
 
-from game import FRAME, HEIGHT, SAYS, WIDTH, fail, shots
+from game import HEIGHT, SAYS, WIDTH, fail, shots
 from page import wait_change, wait_game_over
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -156,19 +155,20 @@ def verdict(page, what, box_text):
         print("%s: the box is drawn at %.2f device pixels to the window's, too few to read back" % (what, s))
         return ok(page, what, client)
     x0, y0, x1, y1 = (v / s for v in client)
-    small = image.resize((FRAME[0], FRAME[1]), Image.LANCZOS)
+    # Read at the pixels drawn: on a phone, more than the window's own.
+    at = lambda *box: tuple(int(round(v * s)) for v in box)
     # The title after the window's icon; the text on as many lines as Qt wraps it to.
-    read_back("the box's title", small, (x0 + 20, y0 - 21, x0 + 120, y0 - 3), "Iwin!", "eng", True)
-    area = (x0 + 55, y0, x1 - 4, y1 - 45)
-    ink = numpy.asarray(small.crop(area).convert("L")) < 128
+    read_back("the box's title", image, at(x0 + 20, y0 - 21, x0 + 120, y0 - 3), "Iwin!", "eng", True)
+    area = at(x0 + 55, y0, x1 - 4, y1 - 45)
+    ink = numpy.asarray(image.crop(area).convert("L")) < 128
     rows = numpy.nonzero(ink.any(axis=1))[0]
     lines, top = [], None
     for row, below in zip(rows, list(rows[1:]) + [None]):
         top = row if top is None else top
-        if below is None or below > row + 3:
+        if below is None or below > row + 3 * s:
             lines.append((top, row + 1))
             top = None
-    said = "".join(ocr(small, (area[0], area[1] + a - 2, area[2], area[1] + b + 2), "chi_tra") for a, b in lines)
+    said = "".join(ocr(image, (area[0], area[1] + a - at(2)[0], area[2], area[1] + b + at(2)[0]), "chi_tra") for a, b in lines)
     print("OCR of the box's text on %d lines: %r for %r (likeness %.2f)" % (len(lines), said, box_text, likeness(said, box_text)))
     if likeness(said, box_text) < 0.6:
         fail("%s: the box's text reads %r, not %r" % (what, said, box_text))

@@ -32,13 +32,13 @@ import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium import Chromium, browser  # noqa: E402,F401  browser: Chromium as the benchmarks drive it
+from chromium import Chromium  # noqa: E402
 from checks import check_dot, close_window, over_in, play, read_line, verdict  # noqa: E402
 from firefox import Firefox  # noqa: E402
 from game import BOX_TEXT, SAYS, dodges, fail, fragment, script, short, wait_for  # noqa: E402
-from offline import offline, release  # noqa: E402,F401
+from offline import offline  # noqa: E402
 from page import Page, no_console_error, no_grey, shown, wait_change, wait_game_over  # noqa: E402
-from serve import Display, Server, serve  # noqa: E402,F401
+from serve import Display, Server  # noqa: E402
 from webkit import WebKit  # noqa: E402
 
 ENGINES = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}

@@ -9,7 +9,6 @@ import shutil
 import subprocess
 import tempfile
 import threading
-import time
 
 
 class Files(http.server.SimpleHTTPRequestHandler):
