@@ -140,6 +140,22 @@ const qtLoader = QtLoader({
         : code === 2 && window.QuibbetLink ? QuibbetLink.refused() : show(over),
     showCanvas: () => show(screen),
 });
+// A reload while the game downloads cuts the downloads off, and Qt's loader
+// would say so on the console on its way out: a download cut off by the
+// page's own leaving never settles instead, and the new page loads clean.
+let leaving = false;
+for (const type of ["beforeunload", "pagehide"])
+    window.addEventListener(type, () => { leaving = true; });
+const settle = (promise) => promise.catch((error) => leaving ? new Promise(() => {}) : Promise.reject(error));
+const download = window.fetch.bind(window);
+window.fetch = (...args) => settle(download(...args).then((response) => {
+    // The body can be cut off as well, after the response has come.
+    for (const read of ["text", "arrayBuffer"]) {
+        const own = response[read].bind(response);
+        response[read] = () => settle(own());
+    }
+    return response;
+}));
 // Qt 6.4's loader calls its module's onAbort when a download fails (a
 // reload cuts one off) before it has set one up: given here, it says so on
 // the page. The loader keeps that module's settings on the window.

@@ -19,6 +19,11 @@ class Files(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Quiet(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, address):
+        pass  # a browser that leaves mid-download cuts its connection off
+
+
 class Server:
     """The page under /some/nested/path/, to show that it needs no root."""
 
@@ -26,7 +31,7 @@ class Server:
         self.top = tempfile.mkdtemp()
         os.makedirs(os.path.join(self.top, "some", "nested"))
         os.symlink(page, os.path.join(self.top, "some", "nested", "path"))
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Files, directory=self.top))
+        self.httpd = Quiet(("127.0.0.1", 0), functools.partial(Files, directory=self.top))
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
         self.url = "http://127.0.0.1:%d/some/nested/path/" % self.httpd.server_port
 
