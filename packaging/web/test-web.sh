@@ -4,9 +4,9 @@
 #
 # Builds the game as a web page against the Qt that build-qt makes (building
 # that first if it is not cached), packs its .zip and shows that it comes out
-# the same when linked and packed again, and plays the page through in a
-# real, headless Chromium; then makes a script on the script page and plays
-# it from its link.
+# the same when linked and packed again, and plays the page through in
+# Chromium, Firefox ESR and WebKitGTK side by side (tests/web/play.py); and
+# in Chromium makes a script on the script page and plays it from its link.
 #   packaging/web/test-web.sh
 # The build goes to build-web/, the page to build-web/page/ and the download
 # to build-web/ostra-quibbet-<version>-web.zip. Set E2E_SHOTS to keep
@@ -40,5 +40,21 @@ while read -r copy; do
 done < <(find "$unpacked" -type f -name '*.br')
 echo "ok: every Brotli copy in $(basename "$zip") is its file's bytes"
 
-/usr/bin/python3 "$root/tests/web/play.py" "$build/page" "$root/resources" || fail "the page did not play through"
-/usr/bin/python3 "$root/tests/web/play-make.py" "$build/page" || fail "the script page and its link did not play through"
+# The page played in each engine, and the script page in Chromium, side by
+# side: each one's output is shown whole once it ends, under its name.
+players=$(mktemp -d)
+trap 'rm -rf "$unpacked" "$players"; kill "${pids[@]}" 2>/dev/null || true' EXIT
+names=(chromium firefox webkit make) pids=()
+for engine in chromium firefox webkit; do
+    /usr/bin/python3 "$root/tests/web/play.py" --engine "$engine" "$build/page" "$root/resources" >"$players/$engine.log" 2>&1 &
+    pids+=($!)
+done
+/usr/bin/python3 "$root/tests/web/play-make.py" "$build/page" >"$players/make.log" 2>&1 &
+pids+=($!)
+failed=()
+for i in "${!names[@]}"; do
+    wait "${pids[$i]}" || failed+=("${names[$i]}")
+    sed "s/^/${names[$i]}: /" "$players/${names[$i]}.log"
+done
+pids=()
+[ ${#failed[@]} -eq 0 ] || fail "the page did not play through in: ${failed[*]}"

@@ -40,8 +40,11 @@ from selenium.webdriver.common.keys import Keys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import play  # noqa: E402  the game's own player: the server, the browser, the dot, OCR
-from play import WIDTH, fail, wait_for  # noqa: E402
+from checks import box_client, check_dot, close_window, likeness, ocr, read_back  # noqa: E402
+from chromium import Chromium, browser  # noqa: E402
+from game import WIDTH, dodges, fail, script, wait_for  # noqa: E402
+from page import Page, wait_change, wait_game_over  # noqa: E402
+from serve import serve  # noqa: E402
 
 here = os.path.dirname(os.path.abspath(__file__))
 shots = os.environ.get("E2E_SHOTS")
@@ -103,13 +106,13 @@ def label(image, origin):
 
 def read_line(page, image, expected, language="chi_tra"):
     ox, oy = page.origin
-    play.read_back("the line %r" % expected, image, (ox + 20, oy + BAND[0], ox + 620, oy + BAND[1]), expected, language)
+    read_back("the line %r" % expected, image, (ox + 20, oy + BAND[0], ox + 620, oy + BAND[1]), expected, language)
 
 
 def next_step(page, image):
     x, y, w, h = page.red(image)
     page.pointer(x + w // 2, y + h // 2)
-    moved = play.wait_change(page, image)
+    moved = wait_change(page, image)
     if moved is None:
         fail("a click on the dot did not move the game on")
     return moved
@@ -120,7 +123,7 @@ def open_game(driver, link, words):
     driver.get("about:blank")
     started = time.time()
     driver.get(link)
-    page = play.Page(driver)
+    page = Page(Chromium(driver=driver))
     image = page.find_window()
     print("a link of %d characters: first frame %.2f s after navigation, %d slices of the larger face, %d bytes"
           % (len(link), time.time() - started, len(slice_bytes(driver)), sum(slice_bytes(driver).values())))
@@ -194,7 +197,7 @@ def play_pictures(driver, address, entries):
     picture, and the page."""
     driver.get("about:blank")
     driver.get(address)
-    page = play.Page(driver)
+    page = Page(Chromium(driver=driver))
     image = page.find_window()
     pictures = [hashlib.md5(image.tobytes()).hexdigest()]
     n = len(entries)
@@ -206,7 +209,7 @@ def play_pictures(driver, address, entries):
             time.sleep(0.3)
             image = page.shot()
         else:
-            image = play.wait_change(page, image)
+            image = wait_change(page, image)
             if image is None:
                 fail("click %d on %s did not move the game on" % (step, address[:60]))
         pictures.append(hashlib.md5(image.tobytes()).hexdigest())
@@ -215,10 +218,10 @@ def play_pictures(driver, address, entries):
 
 def verdict(page):
     """Closes the wrapped game: the box, title and frame included."""
-    play.close_window(page)
+    close_window(page)
     time.sleep(1)
     image = page.shot("make-verdict")
-    client = play.box_client(image)
+    client = box_client(image)
     if client is None:
         fail("no box after closing the shared game once it wrapped")
     x0, y0, x1, y1 = client
@@ -239,23 +242,23 @@ def read_line_box(box):
             runs[-1][1] = y
         else:
             runs.append([y, y])
-    said = "".join(play.ocr(box, (area[0], area[1] + top - 2, area[2], area[1] + bottom + 3), "chi_tra")
+    said = "".join(ocr(box, (area[0], area[1] + top - 2, area[2], area[1] + bottom + 3), "chi_tra")
                    for top, bottom in runs)
     expected = "哈哈，果然說重覆的話你就會把我關掉~~"
-    print("OCR of the box's text: %r for %r (likeness %.2f)" % (said, expected, play.likeness(said, expected)))
-    if play.likeness(said, expected) < 0.6:
+    print("OCR of the box's text: %r for %r (likeness %.2f)" % (said, expected, likeness(said, expected)))
+    if likeness(said, expected) < 0.6:
         fail("the box's text reads %r, not %r" % (said, expected))
 
 
 def play_typed(page, image, lines):
     """Plays a typed script through to the wrap and the box."""
-    places = play.dodges(len(lines))
+    places = dodges(len(lines))
     first = label(image, page.origin)
     for step in range(len(lines) + 1):
         kind, text = lines[step % len(lines)]
         if step:
             image = next_step(page, image)
-        image = play.check_dot(page, image, step, kind, places)
+        image = check_dot(page, image, step, kind, places)
         if step < len(lines):
             read_line(page, image, text)
         elif label(image, page.origin).tobytes() != first.tobytes():
@@ -263,8 +266,8 @@ def play_typed(page, image, lines):
     print("ok: the shared script plays in the new profile, each line read back and each dot where it was put")
     box = verdict(page)
     read_line_box(box)
-    webdriver.ActionChains(page.driver).send_keys("\n").perform()
-    play.wait_game_over(page.driver, "OK on the shared game's box")
+    webdriver.ActionChains(page.browser.driver).send_keys("\n").perform()
+    wait_game_over(page.browser, "OK on the shared game's box")
     return box
 
 
@@ -273,8 +276,8 @@ def main():
     page_dir = os.path.abspath(sys.argv[1])
     words = strings("zh-Hant")
     faces = json.load(open(os.path.join(page_dir, "faces.json"), encoding="utf-8"))
-    server, url, top = play.serve(page_dir)
-    maker = play.browser()
+    server, url, top = serve(page_dir)
+    maker = browser()
     # Tall enough for the script page's controls, the try and a few lines at once.
     maker.set_window_size(1280, 1300)
     player = None
@@ -295,7 +298,7 @@ def main():
         finally:
             maker.switch_to.default_content()
         print("ok: the script plays in the game on the script page")
-        player = play.browser()
+        player = browser()
         page, image = open_game(player, link, words)
         save(player, "shared")
         shared_card = card(player)
@@ -366,7 +369,7 @@ def main():
         print("ok: damaged, cut and over-limit links refused in the player's language; 1000 lines of 200 played")
 
         # Another player's language: the notice and the refusals speak it.
-        english = play.browser("en-US")
+        english = browser("en-US")
         try:
             open_game(english, good, strings("en"))
             refused(english, good[:len(good) // 2], strings("en"), "linkDamaged", original)
@@ -381,7 +384,7 @@ def main():
         builtin = wait_for("its link", lambda: maker.find_element(By.ID, "link").get_attribute("value"))
         print("the built-in script's link: %d characters, %d of them the fragment"
               % (len(builtin), len(builtin) - builtin.index("#")))
-        entries = play.script(os.path.join(page_dir, "scripts", "data.xml"))
+        entries = script(os.path.join(page_dir, "scripts", "data.xml"))
         own, page = play_pictures(player, url, entries)
         own_box = verdict(page)
         if own_box.size != shared_box.size or own_box.tobytes() != shared_box.tobytes():
