@@ -95,6 +95,17 @@ def check_dot(page, image, step, kind, places, timeout=10):
         image = page.shot()
 
 
+def frame_controls(page, image, title_y=-14):
+    """How many controls the frame shows at the right of its title bar: runs
+    of dark columns in the bar's right half, the close button's cross one."""
+    ox, oy = page.origin
+    top, bottom = page.px((oy + title_y - 6, oy + title_y + 6))
+    left, right = page.px((ox + WIDTH / 2, ox + WIDTH))
+    bar = numpy.asarray(image.crop((left, top, right, bottom)), dtype=numpy.int32).sum(axis=2) < 200
+    dark = bar.any(axis=0)
+    return int(numpy.count_nonzero(dark[1:] & ~dark[:-1]) + dark[0])
+
+
 def close_window(page, title_y=-14, touch=None):
     """The close button: the rightmost control of the frame Qt draws above the window."""
     image = page.shot()

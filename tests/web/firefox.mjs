@@ -29,8 +29,9 @@ async function resize(width, height) {
         .catch(() => {});
     await sized();
 }
-const sized = () => page.waitForFunction((w, h, s) => innerWidth === w && innerHeight === h && devicePixelRatio === s,
-    { polling: 50, timeout: 10000 }, ...wanted);
+// A page that widens its layout by the viewport meta keeps only the shape.
+const sized = () => page.waitForFunction((w, h, s) => Math.abs(innerWidth / innerHeight - w / h) < 0.01 &&
+    devicePixelRatio === s, { polling: 50, timeout: 10000 }, ...wanted);
 resize(options.width, options.height).catch(() => {});
 let errors = [];
 page.on("console", (message) => {

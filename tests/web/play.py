@@ -33,7 +33,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Chromium  # noqa: E402
-from checks import check_dot, close_window, over_in, play, read_line, verdict  # noqa: E402
+from checks import check_dot, close_window, frame_controls, over_in, play, read_line, verdict  # noqa: E402
 from firefox import Firefox  # noqa: E402
 from game import BOX_TEXT, SAYS, dodges, fail, fragment, script, short, wait_for  # noqa: E402
 from offline import offline  # noqa: E402
@@ -88,6 +88,10 @@ def desktop(engine, url, entries):
             fail("the desktop does not show the window one to one")
         page.shot("desktop-step-0", "desktop")
         check_dot(page, image, 0, entries[0][0], [])
+        # The window's size is fixed: its frame offers no maximise button.
+        if frame_controls(page, image) != 1:
+            fail("the frame shows %d controls at the right of its title, not the close button alone"
+                 % frame_controls(page, image))
         read_line(page, image, "the first line", entries[0][1])
         labels = {}
         play(page, entries, n - 1, dodges(n), "desktop", labels, (9, 14))
