@@ -29,9 +29,12 @@ function fit() {
     // The page's box as laid out at one to one, whatever the scale now.
     const box = { width: body.offsetWidth + game.offsetWidth * (1 - shown),
                   height: body.offsetHeight + game.offsetHeight * (1 - shown) };
-    // The visible part's shape, whatever the scale it is shown at now.
+    // The visible part's shape, whatever the scale it is shown at now, and
+    // its width at one to one (pinch zoom changes both of these together):
+    // the screen's, or the part of it the browser has.
     const aspect = window.innerWidth / window.innerHeight;
-    const deviceWidth = window.screen.width;
+    const v = window.visualViewport;
+    const deviceWidth = v ? v.width * v.scale : window.screen.width;
     let content = "width=device-width";
     if (deviceWidth < box.width || deviceWidth / aspect < box.height)
         content = "width=" + Math.ceil(Math.max(box.width, box.height * aspect));
