@@ -278,6 +278,7 @@ def main():
     if re.search(r"<script(?![^>]*\bsrc=)[^>]*>", html) or re.search(r"\son[a-z]+=", html):
         fail("the page has inline script, which its policy forbids")
     entries = script(os.path.join(resources, "data.xml"))
+    started = time.time()
     server, engine = Server(page_dir), Engine(name)
     try:
         desktop(engine, server.url, entries)
@@ -291,7 +292,7 @@ def main():
     finally:
         server.close()
         engine.close()
-    print("ok: %s played the page on every screen" % name)
+    print("ok: %s played the page on every screen, in %.0f s" % (name, time.time() - started))
 
 
 if __name__ == "__main__":
