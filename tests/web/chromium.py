@@ -38,16 +38,25 @@ def browser(language="zh-TW", phone=None, flags=(), window=(1280, 720)):
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+def turned(width, height):
+    """The phone turned to width x height CSS pixels: upright or on its side."""
+    side = width > height
+    return {"width": width, "height": height, "deviceScaleFactor": 3, "mobile": True,
+            "screenOrientation": {"type": "landscapePrimary" if side else "portraitPrimary", "angle": 90 if side else 0}}
+
+
 class Chromium:
     name = "Chromium"
 
     def __init__(self, display=None, width=1280, height=720, phone=False, language="zh-TW", webgl=True, driver=None):
         self.touch = phone
-        self.driver = driver or browser(language, (width, height) if phone else None,
-                                        () if webgl else ("--disable-webgl", "--disable-webgl2"), (width, height))
-        self.version = "Chromium " + self.driver.capabilities["browserVersion"]
-        if phone and width > height:
-            self.resize(width, height)
+        if driver is None:
+            driver = browser(language, (width, height) if phone else None,
+                             () if webgl else ("--disable-webgl", "--disable-webgl2"), (width, height))
+            if phone and width > height:
+                driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", turned(width, height))
+        self.driver = driver
+        self.version = "Chromium " + driver.capabilities["browserVersion"]
 
     def load(self, url):
         self.driver.get(url)
@@ -81,11 +90,7 @@ class Chromium:
         return [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
 
     def resize(self, width, height):
-        """The phone turned to width x height CSS pixels: upright or on its side."""
-        side = width > height
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True,
-            "screenOrientation": {"type": "landscapePrimary" if side else "portraitPrimary", "angle": 90 if side else 0}})
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", turned(width, height))
 
     def quit(self):
         self.driver.quit()
