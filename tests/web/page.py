@@ -95,7 +95,12 @@ class Page:
                                        round(self.origin[1] + box[1] + box[3] / 2 - HEIGHT / 2))
                         return image
             time.sleep(0.1)
-        fail("no game window with its dot on the page after %d s" % timeout)
+        said = self.browser.js("return [document.getElementById('status').textContent, location.href, "
+                               "typeof qtLoader === 'undefined' ? 'no loader' : qtLoader.status]")
+        if shots:
+            self.browser.shot().save(os.path.join(shots, "web-no-window.png"))
+        fail("no game window with its dot on the page after %d s; the page says %r at %s, Qt's loader %s"
+             % (timeout, said[0], said[1][:80], said[2]))
 
     def client(self, x, y):
         """Window point x, y in the page's client coordinates."""
