@@ -46,7 +46,10 @@ players=$(mktemp -d)
 trap 'rm -rf "$unpacked" "$players"; kill "${pids[@]}" 2>/dev/null || true' EXIT
 names=(chromium firefox webkit make) pids=()
 for engine in chromium firefox webkit; do
-    /usr/bin/python3 "$root/tests/web/play.py" --engine "$engine" "$build/page" "$root/resources" >"$players/$engine.log" 2>&1 &
+    # Each engine's screenshots apart, under the same names.
+    if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS/$engine"; fi
+    E2E_SHOTS=${E2E_SHOTS:+$E2E_SHOTS/$engine} \
+        /usr/bin/python3 "$root/tests/web/play.py" --engine "$engine" "$build/page" "$root/resources" >"$players/$engine.log" 2>&1 &
     pids+=($!)
 done
 /usr/bin/python3 "$root/tests/web/play-make.py" "$build/page" >"$players/make.log" 2>&1 &
