@@ -149,6 +149,8 @@ const qtLoader = QtLoader({
 let leaving = false;
 for (const type of ["beforeunload", "pagehide"])
     window.addEventListener(type, () => { leaving = true; });
+// Back from the browser's history cache, the page has not left after all.
+window.addEventListener("pageshow", () => { leaving = false; });
 const settle = (promise) => promise.catch((error) => leaving ? new Promise(() => {}) : Promise.reject(error));
 const download = window.fetch.bind(window);
 window.fetch = (...args) => settle(download(...args).then((response) => {
