@@ -82,6 +82,12 @@ void Quibbet::build()
     // The dot is the only thing to press: it has the keyboard from the start.
     setFocusPolicy(Qt::StrongFocus);
     setFocus(Qt::OtherFocusReason);
+#if defined(Q_OS_WASM)
+    // The page's Qt draws the frame itself, with a maximise button for any
+    // window that asks for one; this one's size is fixed, and the page's
+    // screen is just its size, so there is nothing to maximise to. Close only.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+#endif
 
 #if defined(Q_OS_WASM)
     PageBridge::attach(scene);

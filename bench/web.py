@@ -21,7 +21,10 @@ import time
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from play import Page, browser, release, serve  # noqa: E402
+from chromium import Chromium, browser  # noqa: E402
+from offline import release  # noqa: E402
+from page import Page  # noqa: E402
+from serve import serve  # noqa: E402
 
 # What a phone, a home screen and an offline visit need beyond the game.
 ADDED = ("page.js", "page.css", "strings.js", "manifest.webmanifest", "sw.js",
@@ -50,7 +53,7 @@ def measure(page_dir, runs, phone=None):
             try:
                 started = time.time()
                 driver.get(url)
-                Page(driver, touch=bool(phone)).find_window()
+                Page(Chromium(driver=driver, phone=bool(phone))).find_window()
                 times.append(time.time() - started)
                 heaps.append(driver.execute_script("return qtLoader.module().HEAP8.length"))
                 if weight is None:

@@ -18,22 +18,77 @@ const status = document.getElementById("status");
 // instead, until the whole box fits both ways; the browser then shows it
 // scaled down, and Qt draws at the scale it is shown at, so it stays sharp
 // and every tap lands in Qt's own coordinates. A screen that holds the box
-// keeps one to one. Desktop browsers ignore this and show it one to one.
+// keeps one to one.
 const viewport = document.querySelector('meta[name="viewport"]');
+// Desktop browsers (and WebKitGTK at any size) ignore the viewport meta, so
+// a window narrower than the game would cut it off: there the game's box
+// itself is shown scaled down, at this scale.
+let shown = 1;
 function fit() {
-    const box = document.body.getBoundingClientRect();
-    // The visible part's shape, whatever the scale it is shown at now.
+    const body = document.body, view = document.documentElement;
+    // The page's box as laid out at one to one, whatever the scale now.
+    const box = { width: body.offsetWidth + game.offsetWidth * (1 - shown),
+                  height: body.offsetHeight + game.offsetHeight * (1 - shown) };
+    // The visible part's shape, whatever the scale it is shown at now, and
+    // its width at one to one (pinch zoom changes both of these together):
+    // the screen's, or the part of it the browser has.
     const aspect = window.innerWidth / window.innerHeight;
-    const deviceWidth = window.screen.width;
+    const v = window.visualViewport;
+    const deviceWidth = v ? v.width * v.scale : window.screen.width;
     let content = "width=device-width";
     if (deviceWidth < box.width || deviceWidth / aspect < box.height)
         content = "width=" + Math.ceil(Math.max(box.width, box.height * aspect));
     if (viewport.content !== content)
         viewport.content = content;
+    // The layout viewport: as wide as the meta asked where it is honoured, as
+    // the window where not. Pinch zoom leaves it alone.
+    const scale = Math.min(1, (view.clientWidth - box.width + game.offsetWidth) / game.offsetWidth,
+        (view.clientHeight - box.height + game.offsetHeight) / game.offsetHeight);
+    if (scale === shown)
+        return;
+    shown = scale;
+    game.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+    // The box takes only the room it is shown in, so nothing scrolls.
+    game.style.marginRight = scale < 1 ? -game.offsetWidth * (1 - scale) + "px" : "";
+    game.style.marginBottom = scale < 1 ? -game.offsetHeight * (1 - scale) + "px" : "";
+}
+// A turn or a drag of the window's edge sends resize events in a burst: the
+// page is laid out once for them, in the next frame.
+let fitting = 0;
+function refit() {
+    if (!fitting)
+        fitting = requestAnimationFrame(() => { fitting = 0; fit(); });
 }
 fit();
-window.addEventListener("resize", fit);
-window.addEventListener("orientationchange", fit);
+window.addEventListener("resize", refit);
+window.addEventListener("orientationchange", refit);
+
+// Qt sizes its screen by the canvas's box as shown, which the scale shrinks
+// below the window's size: it is given the box as laid out. Qt reads a
+// mouse's place in the canvas's own pixels (offsetX), which need nothing.
+screen.getBoundingClientRect = function () {
+    const seen = Element.prototype.getBoundingClientRect.call(this);
+    return new DOMRect(seen.x, seen.y, this.offsetWidth, this.offsetHeight);
+};
+// A finger's place, though, Qt takes in the page's pixels, which the scale
+// moves off the window's. While scaled, Qt gets no touch events and a finger
+// is handed over as the mouse, in the canvas's own pixels.
+for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
+    game.addEventListener(type, (event) => {
+        if (shown < 1)
+            event.stopPropagation();
+    }, { capture: true });
+}
+function asMouse(event) {
+    if (shown === 1 || event.pointerType === "mouse")
+        return;
+    const mouse = new PointerEvent(event.type, { pointerId: event.pointerId, pointerType: "mouse", isPrimary: true,
+        clientX: event.clientX, clientY: event.clientY, button: event.button, buttons: event.buttons, bubbles: true });
+    Object.defineProperties(mouse, { offsetX: { value: event.offsetX }, offsetY: { value: event.offsetY } });
+    screen.dispatchEvent(mouse);
+}
+for (const type of ["pointerdown", "pointermove", "pointerup"])
+    screen.addEventListener(type, asMouse);
 
 function show(state) {
     loading.hidden = state !== loading;
@@ -55,7 +110,8 @@ const inCloseZone = (event) => event.offsetX >= closeZone.left && event.offsetX 
     event.offsetY >= closeZone.top && event.offsetY < closeZone.bottom;
 let closePress = null;
 screen.addEventListener("pointerdown", (event) => {
-    closePress = event.pointerType !== "mouse" && inCloseZone(event) ? event.pointerId : null;
+    // While scaled, the finger is the mouse already (above).
+    closePress = event.pointerType !== "mouse" && shown === 1 && inCloseZone(event) ? event.pointerId : null;
 });
 screen.addEventListener("pointerup", (event) => {
     if (event.pointerId === closePress && inCloseZone(event))
@@ -69,6 +125,16 @@ function fail(text) {
     status.textContent = text;
     show(loading);
 }
+// Qt asks what the clipboard may do, which the game never uses; WebKit knows
+// neither name and rejects the question, which lands on the console. The
+// answer is Qt's to ignore, so a refusal is as good as any.
+if (navigator.permissions) {
+    const query = navigator.permissions.query.bind(navigator.permissions);
+    navigator.permissions.query = (descriptor) => {
+        const asked = query(descriptor);
+        return /^clipboard-/.test(descriptor && descriptor.name) ? asked.catch(() => ({ state: "denied" })) : asked;
+    };
+}
 const qtLoader = QtLoader({
     canvasElements: [screen],
     showLoader: () => { status.textContent = QuibbetStrings.text.loading; show(loading); },
@@ -78,6 +144,28 @@ const qtLoader = QtLoader({
         : code === 2 && window.QuibbetLink ? QuibbetLink.refused() : show(over),
     showCanvas: () => show(screen),
 });
+// A reload while the game downloads cuts the downloads off, and Qt's loader
+// would say so on the console on its way out: a download cut off by the
+// page's own leaving never settles instead, and the new page loads clean.
+let leaving = false;
+for (const type of ["beforeunload", "pagehide"])
+    window.addEventListener(type, () => { leaving = true; });
+// Back from the browser's history cache, the page has not left after all.
+window.addEventListener("pageshow", () => { leaving = false; });
+const settle = (promise) => promise.catch((error) => leaving ? new Promise(() => {}) : Promise.reject(error));
+const download = window.fetch.bind(window);
+window.fetch = (...args) => settle(download(...args).then((response) => {
+    // The body can be cut off as well, after the response has come.
+    for (const read of ["text", "arrayBuffer"]) {
+        const own = response[read].bind(response);
+        response[read] = () => settle(own());
+    }
+    return response;
+}));
+// Qt 6.4's loader calls its module's onAbort when a download fails (a
+// reload cuts one off) before it has set one up: given here, it says so on
+// the page. The loader keeps that module's settings on the window.
+window.moduleConfig.onAbort = () => fail(QuibbetStrings.text.crashed);
 function start() { qtLoader.loadEmscriptenModule(document.body.dataset.program); }
 // A player's own script rides in the fragment (make.html writes such links):
 // the code that reads it is loaded only then.

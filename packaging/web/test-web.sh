@@ -4,10 +4,10 @@
 #
 # Builds the game as a web page against the Qt that build-qt makes (building
 # that first if it is not cached), packs its .zip and shows that it comes out
-# the same when linked and packed again, and plays the page through in a
-# real, headless Chromium; then makes a script on the script page and plays
-# it from its link; then plays it by keys alone, read from Chromium's
-# accessibility tree.
+# the same when linked and packed again, and plays the page through in
+# Chromium, Firefox ESR and WebKitGTK side by side (tests/web/play.py); in
+# Chromium makes a script on the script page and plays it from its link, and
+# plays the page by keys alone, read from its accessibility tree.
 #   packaging/web/test-web.sh
 # The build goes to build-web/, the page to build-web/page/ and the download
 # to build-web/ostra-quibbet-<version>-web.zip. Set E2E_SHOTS to keep
@@ -41,6 +41,27 @@ while read -r copy; do
 done < <(find "$unpacked" -type f -name '*.br')
 echo "ok: every Brotli copy in $(basename "$zip") is its file's bytes"
 
-/usr/bin/python3 "$root/tests/web/play.py" "$build/page" "$root/resources" || fail "the page did not play through"
-/usr/bin/python3 "$root/tests/web/play-make.py" "$build/page" || fail "the script page and its link did not play through"
-/usr/bin/python3 "$root/tests/web/access.py" "$build/page" "$root/resources" || fail "the page did not play through by keys and its accessibility tree"
+# The page played in each engine, and in Chromium the script page and the
+# play by keys alone, side by side: each one's output is shown whole once it
+# ends, under its name.
+players=$(mktemp -d)
+trap 'rm -rf "$unpacked" "$players"; kill "${pids[@]}" 2>/dev/null || true' EXIT
+names=(chromium firefox webkit make access) pids=()
+for engine in chromium firefox webkit; do
+    # Each engine's screenshots apart, under the same names.
+    if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS/$engine"; fi
+    E2E_SHOTS=${E2E_SHOTS:+$E2E_SHOTS/$engine} \
+        /usr/bin/python3 "$root/tests/web/play.py" --engine "$engine" "$build/page" "$root/resources" >"$players/$engine.log" 2>&1 &
+    pids+=($!)
+done
+/usr/bin/python3 "$root/tests/web/play-make.py" "$build/page" >"$players/make.log" 2>&1 &
+pids+=($!)
+/usr/bin/python3 "$root/tests/web/access.py" "$build/page" "$root/resources" >"$players/access.log" 2>&1 &
+pids+=($!)
+failed=()
+for i in "${!names[@]}"; do
+    wait "${pids[$i]}" || failed+=("${names[$i]}")
+    sed "s/^/${names[$i]}: /" "$players/${names[$i]}.log"
+done
+pids=()
+[ ${#failed[@]} -eq 0 ] || fail "the page did not play through in: ${failed[*]}"

@@ -20,7 +20,6 @@ the line, in their language. On a phone that Qt takes for Android, Qt's
 field for the keyboard is named, the button follows the dot as drawn when
 a screen reader presses it, and a tap puts the focus back on the canvas.
 """
-import importlib
 import os
 import sys
 import time
@@ -31,10 +30,11 @@ from selenium.webdriver.common.keys import Keys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import play  # noqa: E402  the game's own player: the server, the browser, the dot's places
-from play import HEIGHT, WIDTH, fail, wait_for  # noqa: E402
-
-make = importlib.import_module("play-make")
+import maker  # noqa: E402  the script page's player: its links and strings
+from chromium import Chromium, browser  # noqa: E402
+from game import HEIGHT, WIDTH, dodges, fail, script, wait_for  # noqa: E402
+from page import Page, no_console_error, wait_change, wait_game_over  # noqa: E402
+from serve import Server  # noqa: E402
 
 # What a control must be named by, whatever its role.
 CONTROLS = {"button", "textbox", "searchbox", "combobox", "checkbox", "radio", "link", "slider",
@@ -139,9 +139,9 @@ def start(driver, url, page):
 def keyboard(url, entries, box_text):
     """The whole game with keys alone, read from the tree."""
     n = len(entries)
-    driver = play.browser()
+    driver = browser()
     try:
-        page = play.Page(driver)
+        page = Page(Chromium(driver=driver))
         nodes = start(driver, url, page)
         if live_line(nodes) != entries[0][1]:
             fail("the live region reads %r at the start, not %r" % (live_line(nodes), entries[0][1]))
@@ -157,7 +157,7 @@ def keyboard(url, entries, box_text):
         # The focus starts on the dot, as a player reaching the page would want it.
         if active(driver) != "access-dot" or (focused(nodes) or {}).get("name") != "紅點":
             fail("the game starts with the focus on %r, not the dot" % active(driver))
-        places = play.dodges(n)
+        places = dodges(n)
         # Each line the game hands the page, the same as the last one
         # included, is a new text in the region: counted, so that no press is
         # sent before the last one has been taken.
@@ -193,13 +193,13 @@ def keyboard(url, entries, box_text):
         print("ok: the close button after the wrap: 'I win!' as an alert dialog, its text read, OK focused")
 
         key(driver, Keys.ENTER)
-        play.wait_game_over(driver, "OK on the alert")
+        wait_game_over(page.browser, "OK on the alert")
         nodes = wait_for("the new game focused", lambda: (lambda t: t if (focused(t) or {}).get("name") == "新遊戲"
                                                           else None)(tree(driver)))
         if active(driver) != "again" or unnamed(nodes):
             fail("the game-over page focuses %r; unnamed: %s" % (active(driver), unnamed(nodes)))
         print("ok: OK ends the game; the game-over page has the focus on its new game")
-        play.no_console_error(driver, "the keyboard play")
+        no_console_error(page.browser, "the keyboard play")
     finally:
         driver.quit()
 
@@ -208,11 +208,11 @@ def bad_input(url):
     """A shared script's markup and longest line, as their characters."""
     markup = "<img src=x onerror=alert(1)>"
     longest = ("請不要點我。" * 40)[:200]
-    driver = play.browser()
+    driver = browser()
     try:
         driver.get(url + "make.html")
-        link = make.make_link(driver, [(0, markup), (0, longest), (0, "")])
-        page = play.Page(driver)
+        link = maker.make_link(driver, [(0, markup), (0, longest), (0, "")])
+        page = Page(Chromium(driver=driver))
         start(driver, link, page)
         for step, words in enumerate((markup, longest)):
             if step:
@@ -227,7 +227,7 @@ def bad_input(url):
             fail("the shared markup ran its script")
         except NoAlertPresentException:
             pass
-        play.no_console_error(driver, "the shared markup")
+        no_console_error(page.browser, "the shared markup")
         print("ok: a shared line of markup and one of 200 characters reach the live region as their characters")
     finally:
         driver.quit()
@@ -236,10 +236,10 @@ def bad_input(url):
 def languages(url):
     """The buttons named, and the line's language given, in the page's other languages."""
     for language, lang in (("en-US", "en"), ("zh-CN", "zh-Hans")):
-        words = make.strings(lang)
-        driver = play.browser(language)
+        words = maker.strings(lang)
+        driver = browser(language)
         try:
-            nodes = start(driver, url, play.Page(driver))
+            nodes = start(driver, url, Page(Chromium(driver=driver)))
             if not find(nodes, "button", words["dot"]) or not find(nodes, "button", words["close"]):
                 fail("a %s browser's buttons are %s" % (language, [n["name"] for n in nodes.values() if n["role"] == "button"]))
             seen = driver.execute_script("return document.getElementById('access-line').lang")
@@ -253,11 +253,11 @@ def languages(url):
 def phone(url, entries):
     """A 360 px phone that Qt takes for Android: its keyboard field named, and
     the button over the dot, drawn scaled, as a screen reader presses it."""
-    driver = play.browser(phone=(360, 640))
+    driver = browser(phone=(360, 640))
     try:
         driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {
             "userAgent": "Mozilla/5.0 (Linux; Android 14) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36"})
-        page = play.Page(driver, touch=True)
+        page = Page(Chromium(driver=driver, phone=True))
         nodes = start(driver, url, page)
         fields = driver.execute_script("""return Array.from(document.querySelectorAll("input"), (i) =>
             [i.getAttribute("aria-label"), i.tabIndex]);""")
@@ -266,7 +266,7 @@ def phone(url, entries):
         image = page.shot()
         for step in range(1, 17):
             driver.execute_script("document.getElementById('access-dot').click()")
-            image = play.wait_change(page, image) if entries[step][1] != entries[step - 1][1] else page.shot()
+            image = wait_change(page, image) if entries[step][1] != entries[step - 1][1] else page.shot()
             if image is None:
                 fail("on the phone, press %d of the dot's button did not move the game on" % step)
             time.sleep(0.2)
@@ -277,19 +277,19 @@ def phone(url, entries):
         # would only show where the pinpoint hides.
         x, y, w, h = page.red(image)
         page.pointer(x + w / 2, y + h / 2)
-        if play.wait_change(page, image) is None or active(driver) != "screen":
+        if wait_change(page, image) is None or active(driver) != "screen":
             fail("after a tap on the dot the focus is on %r, not the game's canvas" % active(driver))
         print("ok: on a 360 px phone Qt's keyboard field is named, 16 presses by a screen reader "
               "find the button over the dot as drawn, and a tap takes the focus ring away")
-        play.no_console_error(driver, "the phone")
+        no_console_error(page.browser, "the phone")
     finally:
         driver.quit()
 
 
 def main():
     page_dir, resources = os.path.abspath(sys.argv[1]), sys.argv[2]
-    entries = play.script(os.path.join(resources, "data.xml"))
-    server = play.Server(page_dir)
+    entries = script(os.path.join(resources, "data.xml"))
+    server = Server(page_dir)
     try:
         keyboard(server.url, entries, "哈哈，果然說重覆的話你就會把我關掉~~")
         bad_input(server.url)
