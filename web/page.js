@@ -139,9 +139,12 @@ const qtLoader = QtLoader({
     canvasElements: [screen],
     showLoader: () => { status.textContent = QuibbetStrings.text.loading; show(loading); },
     showError: () => fail(qtLoader.canLoadQt ? QuibbetStrings.text.crashed : QuibbetStrings.text.unsupported),
-    // Status 2 is the game refusing a shared link's script before any window opens.
-    showExit: (crashed, code) => crashed ? fail(QuibbetStrings.text.crashed)
-        : code === 2 && window.QuibbetLink ? QuibbetLink.refused() : show(over),
+    // Status 2 is the game refusing a shared link's script before any window
+    // opens. Its exit from main ends in a trap, which the loader counts as a
+    // crash, so the status is read first. (link.js is loaded with a link,
+    // and declares QuibbetLink with const: it is no property of window.)
+    showExit: (crashed, code) => code === 2 && typeof QuibbetLink === "object" ? QuibbetLink.refused()
+        : crashed ? fail(QuibbetStrings.text.crashed) : show(over),
     showCanvas: () => show(screen),
 });
 // A reload while the game downloads cuts the downloads off, and Qt's loader

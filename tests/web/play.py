@@ -25,10 +25,12 @@ replacing the old cache, a 360 x 640 phone, and an English and a Simplified
 Chinese browser each seeing the page and the game in their language. No
 console error is allowed. Set E2E_SHOTS to keep screenshots.
 """
+import base64
 import os
 import re
 import sys
 import time
+import zlib
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -198,9 +200,20 @@ def turn(browser, page, lines):
     print("ok: turned on its side at %.3f and back in the middle of a game: the same step, all on screen" % scale)
 
 
+def nested_link(levels):
+    """A link whose one entry's text lies levels deep: the page reads it,
+    and the game, which takes nothing past its depth limit, refuses it."""
+    xml = ("<quibbet><state><dottype>0</dottype><text>%sdeep%s</text></state></quibbet>"
+           % ("<a>" * levels, "</a>" * levels))
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    packed = packer.compress(xml.encode("utf-8")) + packer.flush()
+    return "#s=" + base64.urlsafe_b64encode(packed).decode("ascii").rstrip("=")
+
+
 def bad_input(engine, url):
     """A reload while the game is still loading ends in a clean new load; a
-    browser without WebGL is told so in its language."""
+    link that the game refuses after the page took it is refused in the
+    page's words; a browser without WebGL is told so in its language."""
     browser = engine.open("desktop")
     try:
         browser.load(url)
@@ -209,6 +222,12 @@ def bad_input(engine, url):
         page.find_window()
         no_console_error(browser, "a reload while loading")
         print("ok: a reload while the game loads: a clean new load, no console error")
+        browser.load(url + nested_link(2000))
+        want = "這個連結壞了或被截斷，遊戲讀不出裡面的劇本。"
+        wait_for("a link nested too deep for the game refused with %r" % want,
+                 lambda: browser.js('const e = document.getElementById("link-problem-text"); '
+                                    'return e && e.textContent') == want and not shown(browser, "over"), timeout=30)
+        print("ok: a link the game refuses (nested 2000 deep) is refused in the page's words, not ended")
     finally:
         browser.quit()
     browser = engine.open("desktop", "zh-CN", webgl=False)
