@@ -20,7 +20,7 @@ import sys
 import time
 import urllib.parse
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging", "web"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 from play import Page, browser, release, serve  # noqa: E402
 
 # What a phone, a home screen and an offline visit need beyond the game.
