@@ -105,8 +105,8 @@ void Quibbet::showEvent(QShowEvent *event)
 bool Quibbet::eventFilter(QObject *watched, QEvent *event)
 {
     // Minimised, on another workspace or otherwise unmapped, the window can
-    // take no click, so the poll stops; it starts again with the expose that
-    // comes before any click can.
+    // take no click, so the scene takes no press; it may again with the
+    // expose that comes before any click can.
     if (event->type() == QEvent::Expose && watched == windowHandle())
         scene->setPolling(windowHandle()->isExposed());
     return QGraphicsView::eventFilter(watched, event);

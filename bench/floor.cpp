@@ -5,7 +5,6 @@
 // The least a Qt 6 program of the game's shape costs, to measure the game
 // against: a fixed 640 x 480 view, one red ellipse and a label with one line
 // of Chinese text in the face the game asks for.
-//   --poll          adds the game's 10 ms selection poll, and nothing else
 //   --icon=drawn    sets the window icon the game draws
 //   --icon=theme    looks the installed icon up in the icon theme instead
 //   --smooth        draws the view antialiased, as the game does
@@ -24,7 +23,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPen>
-#include <QTimer>
 #include <QVBoxLayout>
 
 int main(int argc, char *argv[])
@@ -59,14 +57,6 @@ int main(int argc, char *argv[])
     layout->addWidget(label);
     layout->addStretch(1);
     view.setFixedSize(640, 480);
-
-    if (args.contains(QLatin1String("--poll"))) {
-        auto *poll = new QTimer(&view);
-        QObject::connect(poll, &QTimer::timeout, &scene, [&scene] {
-            (void)scene.selectedItems().isEmpty();
-        });
-        poll->start(10);
-    }
 
 #if defined(Q_OS_WASM)
     // The page has no fonts but the one it carries, and a plain show() would

@@ -42,8 +42,15 @@ Scene::Scene(const DotInfoSource &script, QObject *parent)
     , timer(new QTimer(this))
     , source(script)
 {
+    // The timer runs only while a press waits to be taken: waiting for a
+    // click costs no wakeup at all. One shot a press; the tick that takes
+    // it leaves a new, unselected dot.
+    timer->setSingleShot(true);
+    // To the millisecond: a coarse timer could land after the mark.
+    timer->setTimerType(Qt::PreciseTimer);
     connect(timer, &QTimer::timeout, this, &Scene::advance);
-    timer->start(pollIntervalMs);
+    connect(this, &QGraphicsScene::selectionChanged, this, &Scene::pressWaiting);
+    clock.start();
 
     // The view sets the rectangle it shows; this one only gives the scene a
     // fixed extent so it does not grow with the items.
@@ -87,12 +94,24 @@ void Scene::advance()
         nextDot();
 }
 
-void Scene::setPolling(bool polling)
+void Scene::pressWaiting()
 {
+    // Another change within the same tick is taken by that tick: at most
+    // one step a tick, however fast the presses come. A dot unselected (or
+    // removed by the step itself) leaves nothing to take.
+    if (!polling || timer->isActive() || selectedItems().isEmpty())
+        return;
+    const int sinceTick = int(clock.elapsed() % pollIntervalMs);
+    timer->start(pollIntervalMs - sinceTick);
+}
+
+void Scene::setPolling(bool allowed)
+{
+    polling = allowed;
     if (!polling)
         timer->stop();
-    else if (!timer->isActive())
-        timer->start(pollIntervalMs);
+    else
+        pressWaiting();
 }
 
 bool Scene::isRepeated() const

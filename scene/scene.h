@@ -6,6 +6,7 @@
 
 #include "dotinfosource.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QRandomGenerator>
 
@@ -30,12 +31,12 @@ public:
     void nextDot();
     bool isRepeated() const;
 
-    // Starts or stops the 10 ms poll for a click. It runs from the start; a
-    // view stops it while nobody can see the dot, so the game sleeps.
-    void setPolling(bool polling);
+    // Lets the scene take presses, or not: a view says no while nobody can
+    // see the dot, and a press made then waits until it says yes again.
+    void setPolling(bool allowed);
 
 public slots:
-    // Deliberately hides QGraphicsScene::advance: the timer polls the
+    // Deliberately hides QGraphicsScene::advance: the tick takes the
     // selection here instead of the scene handling mouse events itself.
     void advance();
 
@@ -43,7 +44,14 @@ signals:
     void textChanged(const QString &text);
 
 private:
+    // A selection has changed: the next tick on the 10 ms grid takes it.
+    void pressWaiting();
+
     QTimer *timer;
+    // The ticks keep one grid from the scene's start, so a press is taken
+    // at the next 10 ms mark, as if the timer ran all the time.
+    QElapsedTimer clock;
+    bool polling = true;
     DotInfoSource source;
     // Fixed seed: the dodging dot jumps to the same places on every run.
     QRandomGenerator random{1};

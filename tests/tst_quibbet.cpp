@@ -17,6 +17,7 @@
 #include <QGraphicsItem>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -81,6 +82,7 @@ private slots:
     void playsAPlayersScript();
     void markupShowsAsWritten_data();
     void markupShowsAsWritten();
+    void burstOfClicksLosesNoneAndDoublesNone();
 };
 
 void TestQuibbet::startsAsTheGameWindow()
@@ -303,6 +305,42 @@ void TestQuibbet::markupShowsAsWritten()
     reference.setAlignment(label->alignment());
     reference.resize(label->size());
     QCOMPARE(textOnWhite(*label), textOnWhite(reference));
+}
+
+void TestQuibbet::burstOfClicksLosesNoneAndDoublesNone()
+{
+    // Ten centred dots, so every click of the burst lands on one.
+    QByteArray xml("<q>");
+    for (int i = 0; i < 10; ++i)
+        xml += "<s><dottype>0</dottype><text>" + QByteArray::number(i) + "</text></s>";
+    xml += "</q>";
+    QBuffer buffer(&xml);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    DotInfoSource script;
+    ScriptProblem problem;
+    QVERIFY(script.loadPlayerScript(&buffer, &problem));
+
+    Quibbet window(script);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *scene = window.findChild<Scene *>();
+    QSignalSpy steps(scene, &Scene::textChanged);
+    const QPoint dot = window.viewport()->rect().center();
+
+    // Clicks 5 ms apart, twice a tick: a click on a dot not yet taken is a
+    // press of its own and must give exactly one step; one on the dot its
+    // tick has still to take adds nothing.
+    int presses = 0;
+    for (int i = 0; i < 40; ++i) {
+        if (scene->selectedItems().isEmpty())
+            ++presses;
+        QTest::mouseClick(window.viewport(), Qt::LeftButton, {}, dot);
+        QTest::qWait(5);
+    }
+    QTRY_VERIFY(scene->selectedItems().isEmpty());
+    QTest::qWait(30);
+    QCOMPARE(steps.count(), presses);
+    QVERIFY2(presses < 40, "no click fell within a tick that had a press waiting");
 }
 
 QTEST_MAIN(TestQuibbet)

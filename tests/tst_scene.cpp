@@ -19,7 +19,7 @@ QString fixture(const char *name)
     return QStringLiteral(FIXTURES_DIR "/") + QLatin1String(name);
 }
 
-// Long enough for several 10 ms polls.
+// Long enough for several 10 ms ticks.
 constexpr int severalTicksMs = 80;
 
 QGraphicsEllipseItem *onlyDot(const Scene &scene)
@@ -51,6 +51,8 @@ private slots:
     void emptyUntilFirstDot();
     void dotPerKind();
     void oneStepPerSelection();
+    void pressesWithinOneTick();
+    void pressHeldWhileNotPolling();
     void dodgingIsRepeatableAndInRange();
     void repeatedFollowsTheScript();
 };
@@ -106,24 +108,72 @@ void TestScene::oneStepPerSelection()
     Scene scene(fixture("kinds.xml"), nullptr);
     scene.nextDot();
     QSignalSpy texts(&scene, &Scene::textChanged);
+    const auto *tick = scene.findChild<QTimer *>();
+    QVERIFY(tick);
 
+    // Waiting for a click, nothing runs.
     QTest::qWait(severalTicksMs);
     QCOMPARE(texts.count(), 0);
+    QVERIFY(!tick->isActive());
 
-    // The selection is polled every 10 ms, from the start.
-    const auto *poll = scene.findChild<QTimer *>();
-    QVERIFY(poll);
-    QVERIFY(poll->isActive());
-    QCOMPARE(poll->interval(), 10);
-
+    // A selection made by code is taken at the next tick on the 10 ms grid.
     onlyDot(scene)->setSelected(true);
+    QVERIFY(tick->isActive());
+    QVERIFY(tick->remainingTime() <= 10);
     QTRY_COMPARE(texts.count(), 1);
     QCOMPARE(texts.at(0).at(0).toString(), QStringLiteral("pinpoint"));
-    // The new dot starts unselected, so the game waits for the next click.
+    // The new dot starts unselected, so the game waits for the next click,
+    // and the tick that moved on left the timer stopped.
     QVERIFY(scene.selectedItems().isEmpty());
+    QVERIFY(!tick->isActive());
     QTest::qWait(severalTicksMs);
     QCOMPARE(texts.count(), 1);
     QCOMPARE(scene.items().size(), 1);
+}
+
+void TestScene::pressesWithinOneTick()
+{
+    Scene scene(fixture("kinds.xml"), nullptr);
+    scene.nextDot();
+    QSignalSpy texts(&scene, &Scene::textChanged);
+    const auto *tick = scene.findChild<QTimer *>();
+
+    // Pressed, let go and pressed again before the tick: one step.
+    QGraphicsItem *dot = onlyDot(scene);
+    dot->setSelected(true);
+    const int due = tick->remainingTime();
+    dot->setSelected(false);
+    dot->setSelected(true);
+    QVERIFY(tick->remainingTime() <= due);
+    QTRY_COMPARE(texts.count(), 1);
+    QTest::qWait(severalTicksMs);
+    QCOMPARE(texts.count(), 1);
+
+    // Pressed and let go before the tick: that tick finds nothing, takes
+    // nothing and stops the timer.
+    onlyDot(scene)->setSelected(true);
+    onlyDot(scene)->setSelected(false);
+    QTRY_VERIFY(!tick->isActive());
+    QCOMPARE(texts.count(), 1);
+}
+
+void TestScene::pressHeldWhileNotPolling()
+{
+    Scene scene(fixture("kinds.xml"), nullptr);
+    scene.nextDot();
+    QSignalSpy texts(&scene, &Scene::textChanged);
+    const auto *tick = scene.findChild<QTimer *>();
+
+    scene.setPolling(false);
+    onlyDot(scene)->setSelected(true);
+    QTest::qWait(severalTicksMs);
+    QCOMPARE(texts.count(), 0);
+    QVERIFY(!tick->isActive());
+
+    // Allowed again, the waiting press is taken at the next tick.
+    scene.setPolling(true);
+    QTRY_COMPARE(texts.count(), 1);
+    QVERIFY(!tick->isActive());
 }
 
 void TestScene::dodgingIsRepeatableAndInRange()

@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-// A long game: 100 000 clicks through the scene, as the poll sees them.
+// A long game: 100 000 clicks through the scene, as its tick takes them.
 class TestSoak : public QObject
 {
     Q_OBJECT

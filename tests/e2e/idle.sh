@@ -3,9 +3,9 @@
 #
 # SPDX-License-Identifier: MIT
 
-# While its window is minimised the game sleeps: a few wakeups a second at
-# most, against about a hundred while shown (the 10 ms poll). Restored, it
-# takes the next click at once.
+# Waiting for a click, the game sleeps, shown or minimised: a few wakeups a
+# second at most (a 10 ms poll would make a hundred). Restored, it takes the
+# next click at once.
 # usage: idle.sh QUIBBET PROBE
 set -euo pipefail
 quibbet=$1
@@ -33,8 +33,8 @@ wakeups() {
     echo $(((after - before) / $1))
 }
 
-shown=$(wakeups 2)
-((shown >= 50)) || fail "shown, the game wakes only $shown times a second: is it polling?"
+shown=$(wakeups 3)
+((shown <= 5)) || fail "shown and untouched, the game still wakes $shown times a second"
 
 xdotool windowminimize --sync "$wid"
 sleep 0.5
