@@ -6,29 +6,58 @@
 usage: lighthouse.py RUNS GAME_PAGE
 
 Runs the pinned Lighthouse (node_modules/.bin/lighthouse; `npm ci` puts it
-there) RUNS times on the page, served on localhost, in Debian's headless
-Chromium, with its mobile defaults: a simulated slow 4G and a CPU four times
-slower. Prints table rows: the median of the runs for performance, total
+there) RUNS times on the page, served on localhost with its Brotli copies,
+in Debian's headless Chromium, with its mobile defaults: a simulated slow 4G
+and a CPU four times slower. Prints table rows: the median of the runs for performance, total
 blocking time, speed index, largest contentful paint and the accessibility
 score; and the long tasks of the median run, as Lighthouse counts them
 (simulated), each with what its trace says it was.
 """
+import functools
+import http.server
 import json
 import os
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "tests", "web"))
-from play import serve  # noqa: E402
+from play import Files  # noqa: E402
 
 LIGHTHOUSE = os.path.join(here, "..", "node_modules", ".bin", "lighthouse")
 # WebGL through SwiftShader, as the page's players run it: the game needs it.
 FLAGS = "--headless=new --no-sandbox --enable-unsafe-swiftshader --use-angle=swiftshader --disable-background-networking"
 # Lighthouse slows the CPU by this much when it simulates a phone.
 SLOWDOWN = 4
+
+
+class Packed(Files):
+    """The folder as a host serves it that sends each file's Brotli copy to
+    browsers that take br, as the README asks of one: a phone on slow 4G
+    loads 2.4 MB then, not the 6.9 MB of the files themselves."""
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        if "br" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path + ".br"):
+            return super().send_head()
+        f = open(path + ".br", "rb")
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "br")
+        self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
+        self.end_headers()
+        return f
+
+
+def serve(page_dir):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Packed, directory=page_dir))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, "http://127.0.0.1:%d/" % server.server_port
 
 
 def audit(url, out):
@@ -121,7 +150,7 @@ def run(url, runs):
 
 def main():
     runs, page_dir = int(sys.argv[1]), sys.argv[2]
-    server, url, _ = serve(os.path.abspath(page_dir))
+    server, url = serve(os.path.abspath(page_dir))
     try:
         results = run(url, runs)
     finally:
@@ -142,9 +171,9 @@ def main():
     middle = sorted(results, key=lambda r: r["performance"])[len(results) // 2]
     print("| the same, median run: long tasks, simulated (ms at s) | %s | | | |"
           % ("; ".join("%.0f ms at %.1f s (%s)" % (d, s / 1e3, u) for s, d, u in middle["long"]) or "none"))
-    print("| the same, median run: what they were, from its trace (tasks over 50 / %d ms as measured here, "
+    print("| the same, median run: what they were, from its trace (tasks over %.1f ms as measured here, "
           "unthrottled, at s from navigation) "
-          "| %s | | | |" % (SLOWDOWN, "<br>".join("%.0f ms at %.1f s: %s" % (d, s, w) for s, d, w in middle["traced"])
+          "| %s | | | |" % (50 / SLOWDOWN, "<br>".join("%.0f ms at %.1f s: %s" % (d, s, w) for s, d, w in middle["traced"])
                              or "none"))
 
 

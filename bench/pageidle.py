@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
 # SPDX-License-Identifier: MIT
-"""What the web page costs while nobody touches it, beside its floor's.
+"""What the web page costs once it is up: left alone, and turned on its side.
 
 usage: pageidle.py SECONDS GAME_PAGE FLOOR_PAGE
 
@@ -9,15 +9,18 @@ Opens each page in headless Chromium, waits for its first frame and a
 second more, then counts for SECONDS: the timer callbacks the page runs
 (setTimeout, setInterval and requestAnimationFrame, counted by a wrapper
 that runs before any of the page's own scripts) and how long the main
-thread was busy (DevTools' Performance.getMetrics TaskDuration). Prints
-table rows, per second.
+thread was busy (DevTools' Performance.getMetrics TaskDuration), per
+second. Then the game's page on a 390 x 844 phone whose CPU is slowed
+four times, as Lighthouse's phone is, turned on its side and back: the
+main thread's busy time and its longest task (the Long Tasks API, which
+sees those over 50 ms) for each turn. Prints table rows.
 """
 import os
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from play import Page, browser, serve  # noqa: E402
+from play import Page, browser, serve, turn  # noqa: E402
 
 # Each callback counted when it runs, not when it is asked for: a timer set
 # and cleared again never wakes the page.
@@ -38,6 +41,10 @@ COUNTER = """(() => {
     wrap("setTimeout", "timeout");
     wrap("setInterval", "interval");
     wrap("requestAnimationFrame", "frame");
+    const long = [];
+    Object.defineProperty(window, "__long", {value: long});
+    new PerformanceObserver((list) => list.getEntries().forEach((e) => long.push([e.startTime, e.duration])))
+        .observe({type: "longtask", buffered: true});
 })();"""
 
 
@@ -71,6 +78,33 @@ def idle(page_dir, seconds):
     return sum(kinds.values()), kinds, (busy1 - busy0) * 1e3 / elapsed
 
 
+def turns(page_dir):
+    """Busy ms and the longest task's ms, for the turn on its side and the turn back."""
+    server, url, _ = serve(os.path.abspath(page_dir))
+    driver = browser(phone=(390, 844))
+    costs = []
+    try:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": COUNTER})
+        driver.execute_cdp_cmd("Performance.enable", {})
+        driver.get(url)
+        Page(driver, touch=True).find_window()
+        time.sleep(1)
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+        for width, height in ((844, 390), (390, 844)):
+            since = driver.execute_script("return performance.now()")
+            busy0 = sample(driver)[1]
+            turn(driver, width, height)
+            time.sleep(3)
+            busy = (sample(driver)[1] - busy0) * 1e3
+            longest = driver.execute_script(
+                "return Math.max(0, ...window.__long.filter(e => e[0] >= arguments[0]).map(e => e[1]))", since)
+            costs.append((busy, longest))
+    finally:
+        driver.quit()
+        server.shutdown()
+    return costs
+
+
 def main():
     seconds, game_dir, floor_dir = float(sys.argv[1]), sys.argv[2], sys.argv[3]
     game, floor = idle(game_dir, seconds), idle(floor_dir, seconds)
@@ -79,6 +113,11 @@ def main():
           "| ≤ 1 |" % (kinds(game), seconds, game[0], floor[0], game[0] - floor[0]))
     print("| web page, idle: main thread busy, ms per second (TaskDuration) | %.2f ms | %.2f ms | %+.2f ms "
           "| ≤ 2 ms |" % (game[2], floor[2], game[2] - floor[2]))
+    side, back = turns(game_dir)
+    said = lambda ms: "%.0f ms" % ms if ms else "none over 50 ms"
+    print("| web page on a 390 × 844 phone at 4 × CPU, turned on its side and back: main thread busy "
+          "| %.0f ms, %.0f ms | | | |" % (side[0], back[0]))
+    print("| the same: its longest task, on its side and back | %s, %s | | | ≤ 100 ms |" % (said(side[1]), said(back[1])))
 
 
 main()
