@@ -8,10 +8,11 @@ usage: lighthouse.py RUNS GAME_PAGE
 Runs the pinned Lighthouse (node_modules/.bin/lighthouse; `npm ci` puts it
 there) RUNS times on the page, served on localhost with its Brotli copies,
 in Debian's headless Chromium, with its mobile defaults: a simulated slow 4G
-and a CPU four times slower. Prints table rows: the median of the runs for performance, total
-blocking time, speed index, largest contentful paint and the accessibility
-score; and the long tasks of the median run, as Lighthouse counts them
-(simulated), each with what its trace says it was.
+and a CPU four times slower. Prints table rows: the median of the runs for
+performance, total blocking time, speed index, largest contentful paint,
+time to interactive, layout shift and the accessibility score; and the long
+tasks of the median run, as Lighthouse counts them (simulated), each with
+what its trace says it was.
 """
 import functools
 import http.server
@@ -141,6 +142,7 @@ def run(url, runs):
                 "si": audits["speed-index"]["numericValue"],
                 "lcp": audits["largest-contentful-paint"]["numericValue"],
                 "tti": audits["interactive"]["numericValue"],
+                "cls": audits["cumulative-layout-shift"]["numericValue"],
                 "long": [(t["startTime"], t["duration"], t["url"].rsplit("/", 1)[-1] or "index.html")
                          for t in audits["long-tasks"]["details"]["items"]],
                 "traced": long_tasks(events, navigation_start(events)),
@@ -166,6 +168,7 @@ def main():
           % (med("lcp") / 1e3, ", ".join("%.1f" % (r["lcp"] / 1e3) for r in results)))
     print("| the same: time to interactive | %.1f s (%s) | | | |"
           % (med("tti") / 1e3, ", ".join("%.1f" % (r["tti"] / 1e3) for r in results)))
+    print("| the same: cumulative layout shift | %.3f (%s) | | | |" % (med("cls"), each("cls", "%.3f")))
     print("| the same: accessibility score | %.2f (%s) | | | |" % (med("accessibility"), each("accessibility", "%.2f")))
     # The run whose performance is the median's, for its long tasks.
     middle = sorted(results, key=lambda r: r["performance"])[len(results) // 2]
