@@ -18,7 +18,7 @@ function(change what from to)
     set(loader "${changed}" PARENT_SCOPE)
 endfunction()
 
-# The loader asks whether WebGL works three times before the game starts,
+# The loader asks whether WebGL works four times before the game starts,
 # each time by making a WebGL context: on a phone the first costs tens of
 # milliseconds of the main thread, and the others are only the same answer.
 change("its WebGL probe"
