@@ -4,15 +4,17 @@
 
 #pragma once
 
+#include <QAccessible>
 #include <QAccessibleInterface>
 #include <QPointer>
 
 class Quibbet;
 
-// The red dot as assistive technology sees it: a graphic named in the
-// game's language, whose extents are the dot's box on screen, wherever the
-// script has put it and however small.
-class DotAccessible : public QAccessibleInterface
+// The red dot as assistive technology sees it: a button named by the line
+// it speaks and described as the red dot in the game's language, whose
+// extents are the dot's box on screen, wherever the script has put it and
+// however small. Pressing it is a click.
+class DotAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
     explicit DotAccessible(Quibbet *window);
@@ -30,6 +32,11 @@ public:
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+    QStringList keyBindingsForAction(const QString &actionName) const override;
 
 private:
     QPointer<Quibbet> view;

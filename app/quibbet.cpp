@@ -5,6 +5,9 @@
 #include "quibbet.h"
 
 #include "kaiface.h"
+#if defined(Q_OS_WASM)
+#include "pagebridge.h"
+#endif
 #if QT_CONFIG(accessibility)
 #include "quibbetaccessible.h"
 #endif
@@ -12,13 +15,20 @@
 
 #include <QCloseEvent>
 #include <QGraphicsItem>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
 constexpr QSize windowSize(640, 480);
+// The focus ring: a thin grey circle clear of the dot's rim, so it reads as
+// a mark around the dot and not as part of it, even around the pinpoint.
+constexpr qreal ringGap = 4;
+constexpr qreal ringWidth = 2;
+const QColor ringColour(0x55, 0x55, 0x55);
 } // namespace
 
 Quibbet::Quibbet(QWidget *parent)
@@ -69,7 +79,13 @@ void Quibbet::build()
 
     setWindowTitle(QStringLiteral("Ostra Quibbet"));
     setFixedSize(windowSize);
+    // The dot is the only thing to press: it has the keyboard from the start.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::OtherFocusReason);
 
+#if defined(Q_OS_WASM)
+    PageBridge::attach(scene);
+#endif
     scene->nextDot();
 }
 
@@ -80,15 +96,98 @@ void Quibbet::setText(const QString &text)
 #if QT_CONFIG(accessibility)
     QuibbetAccessible::dotMoved(this);
 #endif
+#if defined(Q_OS_WASM)
+    // Qt 6.4 has no accessibility on the web: the page keeps its own.
+    PageBridge::showLine(text);
+    PageBridge::showDot(this);
+#endif
+    // The scene repaints only the dot's old and new boxes; the ring lies
+    // outside both.
+    if (hasFocus())
+        viewport()->update();
+}
+
+QString Quibbet::text() const
+{
+    return label->text();
+}
+
+QGraphicsItem *Quibbet::dot() const
+{
+    const QList<QGraphicsItem *> items = scene->items();
+    return items.isEmpty() ? nullptr : items.first();
 }
 
 QRect Quibbet::dotOnScreen() const
 {
-    const QList<QGraphicsItem *> items = scene->items();
-    if (items.isEmpty())
+    const QGraphicsItem *item = dot();
+    if (!item)
         return QRect();
-    const QRect inViewport = mapFromScene(items.first()->sceneBoundingRect()).boundingRect();
+    const QRect inViewport = mapFromScene(item->sceneBoundingRect()).boundingRect();
     return QRect(viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size());
+}
+
+void Quibbet::pressDot()
+{
+    scene->pressDot();
+}
+
+void Quibbet::keyPressEvent(QKeyEvent *event)
+{
+    // One press of Space or Return is one click; a held key does not play on.
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!event->isAutoRepeat())
+                pressDot();
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QGraphicsView::keyPressEvent(event);
+}
+
+void Quibbet::focusInEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusInEvent(event);
+    viewport()->update();
+#if QT_CONFIG(accessibility)
+    // Qt tells screen readers of the window's focus after this handler; the
+    // dot's comes after that, so the reader lands on the dot.
+    QMetaObject::invokeMethod(this, [this] { QuibbetAccessible::dotFocused(this); }, Qt::QueuedConnection);
+#endif
+}
+
+void Quibbet::focusOutEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void Quibbet::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsView::drawForeground(painter, rect);
+#if defined(Q_OS_WASM)
+    // On the page the keyboard's focus is on the page's own button over the
+    // dot, which rings itself; a second ring drawn here would only blur it.
+    return;
+#endif
+    const QGraphicsItem *item = dot();
+    if (!item || !hasFocus())
+        return;
+    const QRectF box = item->sceneBoundingRect();
+    const qreal radius = qMax(box.width(), box.height()) / 2 + ringGap + ringWidth / 2;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(ringColour, ringWidth));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(box.center(), radius, radius);
+    painter->restore();
 }
 
 void Quibbet::showEvent(QShowEvent *event)
@@ -112,6 +211,14 @@ bool Quibbet::eventFilter(QObject *watched, QEvent *event)
     return QGraphicsView::eventFilter(watched, event);
 }
 
+#if defined(Q_OS_WASM)
+void Quibbet::moveEvent(QMoveEvent *event)
+{
+    QGraphicsView::moveEvent(event);
+    PageBridge::showDot(this);
+}
+#endif
+
 void Quibbet::closeEvent(QCloseEvent *event)
 {
 #if defined(Q_OS_WASM)
@@ -133,10 +240,12 @@ void Quibbet::closeEvent(QCloseEvent *event)
         auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
         box->setAttribute(Qt::WA_DeleteOnClose);
         connect(box, &QMessageBox::finished, this, [this] {
+            PageBridge::hideBox();
             verdictGiven = true;
             close();
         });
         box->open();
+        PageBridge::showBox(box);
         event->ignore();
         return;
 #else

@@ -24,6 +24,10 @@ public:
 
     // Where the dot is drawn, in screen coordinates.
     QRect dotOnScreen() const;
+    // The line the dot speaks now.
+    QString text() const;
+    // Presses the dot as a click does, for a keyboard or a screen reader.
+    void pressDot();
 
 public slots:
     void setText(const QString &text);
@@ -32,9 +36,18 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+#if defined(Q_OS_WASM)
+    // The page's button over the dot follows the window when it moves.
+    void moveEvent(QMoveEvent *event) override;
+#endif
 
 private:
     void build();
+    QGraphicsItem *dot() const;
 
     Scene *scene;
     QLabel *label;

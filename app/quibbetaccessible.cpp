@@ -43,8 +43,35 @@ void QuibbetAccessible::dotMoved(Quibbet *window)
 {
     if (!QAccessible::isActive())
         return;
+    if (auto *view = static_cast<QuibbetAccessible *>(QAccessible::queryAccessibleInterface(window)))
+        view->replaceDot();
+}
+
+void QuibbetAccessible::replaceDot()
+{
+    // Each step puts a new dot in the scene, and readers meet a new object
+    // for it: Qt 6.4 tells them of a changed name or description only by a
+    // reference to the object, from which Orca reads nothing aloud, but it
+    // presents every object that takes the focus, the dot's line with it.
+    // The new one is registered first: the cache hands a freed id out
+    // again, and a reader would take the new dot for the old one.
+    const QAccessible::Id oldId = dotId;
+    QAccessibleEvent gone(dot, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    dot = new DotAccessible(static_cast<Quibbet *>(widget()));
+    dotId = QAccessible::registerAccessibleInterface(dot);
+    QAccessible::deleteAccessibleInterface(oldId);
+    QAccessibleEvent made(dot, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&made);
+    dotFocused(static_cast<Quibbet *>(widget()));
+}
+
+void QuibbetAccessible::dotFocused(Quibbet *window)
+{
+    if (!QAccessible::isActive() || !window->hasFocus())
+        return;
     if (QAccessibleInterface *view = QAccessible::queryAccessibleInterface(window)) {
-        QAccessibleEvent event(view->child(1), QAccessible::LocationChanged);
+        QAccessibleEvent event(view->child(1), QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -78,6 +105,11 @@ int QuibbetAccessible::indexOfChild(const QAccessibleInterface *child) const
     if (child && child == label())
         return 0;
     return -1;
+}
+
+QAccessibleInterface *QuibbetAccessible::focusChild() const
+{
+    return widget()->hasFocus() ? dot : nullptr;
 }
 
 QAccessibleInterface *QuibbetAccessible::childAt(int x, int y) const

@@ -20,16 +20,21 @@ public:
     ~QuibbetAccessible() override;
 
     static void install();
-    // Tells listeners that the dot has moved, if any are listening.
+    // Tells listeners that a new dot has taken the old one's place, if any
+    // are listening.
     static void dotMoved(Quibbet *window);
+    // Tells listeners that the dot has the keyboard focus, if it still has.
+    static void dotFocused(Quibbet *window);
 
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
+    QAccessibleInterface *focusChild() const override;
 
 private:
     QAccessibleInterface *label() const;
+    void replaceDot();
 
     DotAccessible *dot;
     QAccessible::Id dotId;

@@ -44,10 +44,16 @@ QLocale UiLanguage::choose(const QLocale &system)
 void UiLanguage::install()
 {
     const QLocale chosen = choose(QLocale::system());
-    QLocale::setDefault(chosen);
     // The original's strings are the sources themselves: nothing to load.
-    if (chosen.language() == QLocale::C)
+    if (chosen.language() == QLocale::C) {
+        // Screen readers take the default locale's name as the language of
+        // every line, to pick a voice by; the original is Taiwan's Chinese,
+        // and Qt's resources find no other ":/data.xml" for it than the
+        // original's.
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan));
         return;
+    }
+    QLocale::setDefault(chosen);
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(chosen, QStringLiteral("quibbet"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(translator);

@@ -51,10 +51,16 @@ for fs in proc sys dev dev/pts dev/shm; do
     mounted+=("$chroot/$fs")
 done
 cp /etc/resolv.conf "$chroot/etc/resolv.conf" 2>/dev/null || true
+# The host's certificate authorities, for what fetches over TLS inside (npm,
+# behind a proxy that signs its own): handed to node beside the chroot's own.
+# Those node was handed here come along too, for a chroot within a chroot.
+cat /etc/ssl/certs/ca-certificates.crt ${NODE_EXTRA_CA_CERTS:+"$NODE_EXTRA_CA_CERTS"} \
+    >"$chroot/etc/host-ca-certificates.crt" 2>/dev/null || true
 git clone -q "$root" "$chroot/src"
 echo "== $mode inside, $((SECONDS - start)) s after the start"
 
 chroot "$chroot" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root CI="${CI:-}" LANG=C.UTF-8 \
+    NODE_EXTRA_CA_CERTS=/etc/host-ca-certificates.crt \
     QUIBBET_CI_DEBIAN13="${QUIBBET_CI_DEBIAN13:-}" \
     bash -c 'set -euo pipefail; cd /src
              apt-get update -q >/dev/null && apt-get install -y -q --no-install-recommends git ca-certificates >/dev/null

@@ -118,3 +118,11 @@ bool Scene::isRepeated() const
 {
     return source.isRepeated();
 }
+
+void Scene::pressDot()
+{
+    // Its next tick takes it, the same way it takes a click.
+    const QList<QGraphicsItem *> dots = items();
+    if (!dots.isEmpty())
+        dots.first()->setSelected(true);
+}

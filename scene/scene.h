@@ -35,6 +35,10 @@ public:
     // see the dot, and a press made then waits until it says yes again.
     void setPolling(bool allowed);
 
+    // Presses the dot without a pointer: selects it as a click does, so the
+    // next tick moves on exactly as it would for a click.
+    void pressDot();
+
 public slots:
     // Deliberately hides QGraphicsScene::advance: the tick takes the
     // selection here instead of the scene handling mouse events itself.

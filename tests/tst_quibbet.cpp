@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QBuffer>
 #include <QFontDatabase>
@@ -17,11 +18,36 @@
 #include <QGraphicsItem>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
+
+// Long enough for several 10 ms polls.
+constexpr int severalTicksMs = 80;
+
+DotInfoSource scriptOf(QByteArray xml)
+{
+    QBuffer buffer(&xml);
+    buffer.open(QIODevice::ReadOnly);
+    DotInfoSource script;
+    ScriptProblem problem;
+    script.loadPlayerScript(&buffer, &problem);
+    return script;
+}
+
+// A centred dot, the pinpoint and a dodge, each with its own line.
+DotInfoSource everyKind()
+{
+    return scriptOf("<q><s><dottype>0</dottype><text>centred</text></s>"
+                    "<s><dottype>1</dottype><text>pinpoint</text></s>"
+                    "<s><dottype>2</dottype><text>dodging</text></s>"
+                    "<s><dottype>0</dottype><text/></s></q>");
+}
 
 QString firstEntryText()
 {
@@ -80,6 +106,10 @@ private slots:
     void closingAfterTheWrapDeclaresVictory();
     void screenReadersFindTheLineAndTheDot();
     void playsAPlayersScript();
+    void pressesWithoutAPointer_data();
+    void pressesWithoutAPointer();
+    void focusRingFollowsTheDot_data();
+    void focusRingFollowsTheDot();
     void markupShowsAsWritten_data();
     void markupShowsAsWritten();
     void burstOfClicksLosesNoneAndDoublesNone();
@@ -223,8 +253,16 @@ void TestQuibbet::screenReadersFindTheLineAndTheDot()
     QVERIFY(line && dot);
     QCOMPARE(line->role(), QAccessible::StaticText);
     QCOMPARE(line->text(QAccessible::Name), firstEntryText());
-    QCOMPARE(dot->role(), QAccessible::Graphic);
-    QCOMPARE(dot->text(QAccessible::Name), QStringLiteral("紅點"));
+    QCOMPARE(dot->role(), QAccessible::Button);
+    // Named by its line, described as what it is.
+    QCOMPARE(dot->text(QAccessible::Name), firstEntryText());
+    QCOMPARE(dot->text(QAccessible::Description), QStringLiteral("紅點"));
+    QVERIFY(dot->state().focusable);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(dot->state().focused);
+    QCOMPARE(view->focusChild(), dot);
+    QVERIFY(dot->actionInterface());
+    QCOMPARE(dot->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     QCOMPARE(dot->parent(), view);
     QCOMPARE(view->indexOfChild(line), 0);
     QCOMPARE(view->indexOfChild(dot), 1);
@@ -305,6 +343,139 @@ void TestQuibbet::markupShowsAsWritten()
     reference.setAlignment(label->alignment());
     reference.resize(label->size());
     QCOMPARE(textOnWhite(*label), textOnWhite(reference));
+}
+
+void TestQuibbet::pressesWithoutAPointer_data()
+{
+    QTest::addColumn<int>("key"); // 0: the screen reader's press action
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("presses");
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true;
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+    QTest::newRow("press action") << 0 << Qt::KeyboardModifiers() << true;
+    QTest::newRow("Ctrl+Return, not a press") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::newRow("a letter, not a press") << int(Qt::Key_A) << Qt::KeyboardModifiers() << false;
+}
+
+// Every way to press the dot without a pointer is a click: it selects the
+// dot, the next tick moves on, once, through every kind of dot.
+void TestQuibbet::pressesWithoutAPointer()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, presses);
+    QuibbetAccessible::install();
+    Quibbet window(everyKind());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The keyboard is the dot's from the start.
+    QCOMPARE(QApplication::focusWidget(), &window);
+    auto *scene = window.findChild<Scene *>();
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(&window);
+
+    const QStringList lines{"centred", "pinpoint", "dodging", "centred"};
+    for (int step = 1; step < lines.size(); ++step) {
+        if (key)
+            QTest::keyClick(&window, Qt::Key(key), modifiers);
+        else
+            view->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window.text(), lines.at(step - 1));
+        if (!presses) {
+            QVERIFY(scene->selectedItems().isEmpty());
+            QTest::qWait(severalTicksMs);
+            QCOMPARE(window.text(), lines.at(0));
+            return;
+        }
+        QCOMPARE(scene->selectedItems().size(), 1);
+        QTRY_COMPARE(window.text(), lines.at(step));
+        QTest::qWait(severalTicksMs);
+        QCOMPARE(window.text(), lines.at(step));
+    }
+    QVERIFY(scene->isRepeated());
+}
+
+void TestQuibbet::focusRingFollowsTheDot_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("centred") << 0 << true;
+    QTest::newRow("pinpoint") << 1 << true;
+    QTest::newRow("dodging") << 2 << true;
+    QTest::newRow("centred, focus elsewhere") << 0 << false;
+    QTest::newRow("dodging, focus elsewhere") << 2 << false;
+}
+
+// The whole view against what is meant, pixel by pixel: white, the red dot,
+// and with the focus a grey ring 4 px clear of the dot's rim, 2 px wide,
+// wherever the dot is and however small. Edges may blend their two sides
+// (a curve drawn smooth as a polygon, within a pixel and a half of its rim).
+void TestQuibbet::focusRingFollowsTheDot()
+{
+    QFETCH(int, steps);
+    QFETCH(bool, focused);
+    QWidget elsewhere;
+    elsewhere.setFocusPolicy(Qt::StrongFocus);
+    Quibbet window(everyKind(), &elsewhere);
+    elsewhere.resize(window.size());
+    elsewhere.show();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    auto *scene = window.findChild<Scene *>();
+    for (int i = 0; i < steps; ++i)
+        scene->nextDot();
+    // Moved there with the focus on it, whose ring must not stay behind.
+    if (!focused)
+        elsewhere.setFocus();
+    QCOMPARE(window.hasFocus(), focused);
+    QTest::qWait(severalTicksMs);
+
+    // What the window shows, after the partial repaints of each step, and
+    // not a fresh rendering of it.
+    const QRect inside(window.viewport()->mapTo(&elsewhere, QPoint()), window.viewport()->size());
+    const QImage picture = window.screen()->grabWindow(elsewhere.winId()).toImage().copy(inside).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), window.viewport()->size());
+    const QRectF box = window.items().first()->sceneBoundingRect();
+    const QPointF centre = window.viewportTransform().map(box.center());
+    const qreal rim = box.width() / 2;
+    const qreal ringIn = rim + 4;
+    const qreal ringOut = ringIn + 2;
+    const QColor grey(0x55, 0x55, 0x55);
+    // The line lies over the view, as the label draws it on white.
+    auto *label = window.findChild<QLabel *>();
+    const QRect line(window.viewport()->mapFrom(&window, label->geometry().topLeft()), label->size());
+    const QImage words = textOnWhite(*label).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!line.intersects(QRectF(centre, QSizeF()).adjusted(-ringOut - 1, -ringOut - 1, ringOut + 1, ringOut + 1).toAlignedRect()));
+    int ringPixels = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (line.contains(x, y)) {
+                QVERIFY2(pixel == words.pixelColor(x - line.x(), y - line.y()),
+                         qPrintable(QStringLiteral("the line's %1,%2 is %3").arg(x).arg(y).arg(pixel.name())));
+                continue;
+            }
+            const qreal d = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y());
+            const auto where = QStringLiteral("%1,%2 (%3 from the centre) is %4")
+                                   .arg(x).arg(y).arg(d).arg(pixel.name());
+            if (d < rim - 1.5) {
+                QVERIFY2(pixel == QColor(Qt::red), qPrintable(where));
+            } else if (d <= rim + 1) {
+                QVERIFY2(pixel.red() == 255 && pixel.green() == pixel.blue(), qPrintable(where));
+            } else if (focused && d > ringIn - 1 && d < ringOut + 1) {
+                QVERIFY2(pixel.red() == pixel.green() && pixel.green() == pixel.blue() && pixel.red() >= grey.red(),
+                         qPrintable(where));
+                // Its middle is solid enough to see.
+                if (std::abs(d - (ringIn + ringOut) / 2) < 0.5) {
+                    QVERIFY2(pixel.red() <= 0xa0, qPrintable(where));
+                    ++ringPixels;
+                }
+            } else {
+                QVERIFY2(pixel == QColor(Qt::white), qPrintable(where));
+            }
+        }
+    }
+    if (focused)
+        QVERIFY(ringPixels > 20);
 }
 
 void TestQuibbet::burstOfClicksLosesNoneAndDoublesNone()

@@ -55,6 +55,7 @@ private slots:
     void pressHeldWhileNotPolling();
     void dodgingIsRepeatableAndInRange();
     void repeatedFollowsTheScript();
+    void pressIsOneStep();
 };
 
 void TestScene::emptyUntilFirstDot()
@@ -211,6 +212,34 @@ void TestScene::repeatedFollowsTheScript()
     QVERIFY(!scene.isRepeated());
     scene.nextDot();
     QVERIFY(scene.isRepeated());
+}
+
+void TestScene::pressIsOneStep()
+{
+    Scene scene(fixture("kinds.xml"), nullptr);
+    QSignalSpy texts(&scene, &Scene::textChanged);
+    // Nothing to press before the first dot.
+    scene.pressDot();
+    QTest::qWait(severalTicksMs);
+    QCOMPARE(texts.count(), 0);
+
+    scene.nextDot();
+    // Pressed twice before the poll comes round: still one step, as a
+    // double click on the dot is.
+    scene.pressDot();
+    scene.pressDot();
+    QTRY_COMPARE(texts.count(), 2);
+    QCOMPARE(texts.at(1).at(0).toString(), QStringLiteral("pinpoint"));
+    QTest::qWait(severalTicksMs);
+    QCOMPARE(texts.count(), 2);
+
+    // The pinpoint and the dodge are pressed where they are, however small or far.
+    scene.pressDot();
+    QTRY_COMPARE(texts.count(), 3);
+    QCOMPARE(texts.at(2).at(0).toString(), QStringLiteral("dodging"));
+    scene.pressDot();
+    QTRY_COMPARE(texts.count(), 4);
+    QCOMPARE(texts.at(3).at(0).toString(), QStringLiteral("unknown kind"));
 }
 
 QTEST_MAIN(TestScene)

@@ -39,6 +39,7 @@ function show(state) {
     loading.hidden = state !== loading;
     over.hidden = state !== over;
     screen.style.display = state === screen ? "block" : "none";
+    QuibbetAccess.shown(state);
 }
 
 // Called by the game once its last window has closed.

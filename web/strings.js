@@ -22,6 +22,11 @@ const QuibbetStrings = (() => {
             over: "遊戲結束。",
             again: "新遊戲",
             licences: "授權條款",
+            // The page's accessible layer (access.js): the dot, the frame's close
+            // button and Qt's hidden field for a phone's keyboard.
+            dot: "紅點",
+            close: "關閉",
+            keyboard: "鍵盤輸入",
             // Making one's own script (make.html), and opening a link to one.
             make: "自己寫點說的話",
             makeIntro: "一行是一次點擊：點照順序說，說完再從頭開始。連結裡帶著整份劇本，只在你和收到連結的人之間。",
@@ -58,6 +63,9 @@ const QuibbetStrings = (() => {
             over: "游戏结束。",
             again: "新游戏",
             licences: "许可证",
+            dot: "红点",
+            close: "关闭",
+            keyboard: "键盘输入",
             make: "自己写点说的话",
             makeIntro: "一行是一次点击：点按顺序说，说完再从头开始。链接里带着整份剧本，只在你和收到链接的人之间。",
             makeFromGame: "从游戏的剧本开始",
@@ -93,6 +101,9 @@ const QuibbetStrings = (() => {
             over: "Game over.",
             again: "New game",
             licences: "Licences",
+            dot: "red dot",
+            close: "Close",
+            keyboard: "Keyboard input",
             make: "Make your own dot",
             makeIntro: "One line is one click: the dot says them in order, then starts over. The link carries the whole script, and it stays between you and whoever you send it to.",
             makeFromGame: "Start from the game's script",

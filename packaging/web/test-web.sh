@@ -6,7 +6,8 @@
 # that first if it is not cached), packs its .zip and shows that it comes out
 # the same when linked and packed again, and plays the page through in a
 # real, headless Chromium; then makes a script on the script page and plays
-# it from its link; and taps the dot faster than the game ticks.
+# it from its link; then plays it by keys alone, read from Chromium's
+# accessibility tree, and taps the dot faster than the game ticks.
 #   packaging/web/test-web.sh
 # The build goes to build-web/, the page to build-web/page/ and the download
 # to build-web/ostra-quibbet-<version>-web.zip. Set E2E_SHOTS to keep
@@ -42,4 +43,5 @@ echo "ok: every Brotli copy in $(basename "$zip") is its file's bytes"
 
 /usr/bin/python3 "$root/tests/web/play.py" "$build/page" "$root/resources" || fail "the page did not play through"
 /usr/bin/python3 "$root/tests/web/play-make.py" "$build/page" || fail "the script page and its link did not play through"
+/usr/bin/python3 "$root/tests/web/access.py" "$build/page" "$root/resources" || fail "the page did not play through by keys and its accessibility tree"
 node "$root/tests/web/burst.mjs" "$build/page" || fail "taps faster than the tick were lost or taken twice"

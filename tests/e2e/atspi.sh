@@ -7,8 +7,13 @@
 # it: a D-Bus session and AT-SPI registry of its own, Qt's bridge on. Step by
 # step through the opening of the script (centred dots, the pinpoint, the
 # first dodges), the window holds the line on screen as a label and the dot
-# as a graphic whose extents are where the dot is drawn; each click on the dot
+# as a button named by it, whose extents are where the dot is drawn, and
+# tells readers the script's language (E2E_LOCALE); each click on the dot
 # brings the next line, announced by the label itself.
+# With E2E_PLAY=press or E2E_PLAY=keys it plays the whole script without a
+# pointer instead, by the dot's press action or by keys, through to the box
+# (atspi.py play); E2E_ORCA=1 has Orca read along, and every line must be
+# what Orca says.
 # usage: atspi.sh QUIBBET PROBE SCRIPT_XML
 set -euo pipefail
 quibbet=$1
@@ -29,11 +34,30 @@ pids+=("$DBUS_SESSION_BUS_PID")
 "$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
 pids+=($!)
 
+if [ -n "${E2E_ORCA:-}" ]; then
+    # Orca reads along, in English, saying into a file what it would speak.
+    need orca
+    export E2E_SPOKEN=$work/spoken.txt
+    : >"$E2E_SPOKEN"
+    env LANGUAGE=en LC_ALL=C.UTF-8 HOME="$work" /usr/bin/python3 "$(dirname "$0")/reader.py" "$E2E_SPOKEN" \
+        --disable braille --user-prefs "$work/orca" >"$work/orca.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do grep -q "Screen reader on" "$E2E_SPOKEN" && break; sleep 0.1; done
+    grep -q "Screen reader on" "$E2E_SPOKEN" || fail "Orca did not start"
+fi
+
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$quibbet" >"$work/game.log" 2>&1 &
 game=$!
 pids+=("$game")
 wid=$(find_window "Ostra Quibbet") || fail "no game window"
 # Where the window's inside is on screen (xdotool's figure is off by the frame).
+if [ -n "${E2E_PLAY:-}" ]; then
+    /usr/bin/python3 "$(dirname "$0")/atspi.py" "$script" play "$E2E_PLAY" 2>"$work/atspi-client.log" ||
+        fail "the play by $E2E_PLAY went wrong"
+    check_exit "$game"
+    echo "ok: the game ended with exit status 0"
+    exit 0
+fi
 read -r wx wy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {print x, $NF}')
 
 shot=""

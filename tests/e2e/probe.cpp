@@ -7,7 +7,7 @@
 //   probe script FILE   one line per script entry: its dottype and a hash of its text
 //   probe texts FILE    one line per script entry: its text
 //   probe shot PNG      a hash of the pixels, then the red dot's box "x y w h" or "none"
-//   probe disc PNG X Y W H   around that box: the counts of pure red pixels, of
+//   probe disc PNG X Y W H   on the disc in that box, and 3 px around it: the counts of pure red pixels, of
 //                            blends of red on white, of pixels that are neither, and
 //                            of blends off the disc's rim; then the red area, blends
 //                            counted by their coverage
@@ -96,8 +96,14 @@ int printDisc(const QString &fileName, const QRect &dotBox)
         return 1;
     image = image.convertToFormat(QImage::Format_RGB32);
     // The box holds the strongly red pixels; a smooth rim reaches a little
-    // further.
+    // further. Its corners lie off the disc, where the focus ring may be.
     const QRect box = dotBox.adjusted(-3, -3, 3, 3).intersected(image.rect());
+    const QPointF middle = QRectF(dotBox).center();
+    const qreal reach = qMax(dotBox.width(), dotBox.height()) / 2.0 + 3;
+    const auto onDisc = [&](int x, int y) {
+        const QPointF offset = QPointF(x + 0.5, y + 0.5) - middle;
+        return QPointF::dotProduct(offset, offset) <= reach * reach;
+    };
 
     int red = 0;
     int blends = 0;
@@ -107,7 +113,7 @@ int printDisc(const QString &fileName, const QRect &dotBox)
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
             const QRgb pixel = image.pixel(x, y) | 0xff000000;
-            if (pixel == 0xffffffff)
+            if (pixel == 0xffffffff || !onDisc(x, y))
                 continue;
             if (!isRedOnWhite(pixel)) {
                 ++foreign;
@@ -128,7 +134,7 @@ int printDisc(const QString &fileName, const QRect &dotBox)
         for (int y = box.top(); y <= box.bottom(); ++y) {
             for (int x = box.left(); x <= box.right(); ++x) {
                 const QRgb pixel = image.pixel(x, y) | 0xff000000;
-                if (pixel == 0xffffffff || pixel == 0xffff0000 || !isRedOnWhite(pixel))
+                if (pixel == 0xffffffff || pixel == 0xffff0000 || !isRedOnWhite(pixel) || !onDisc(x, y))
                     continue;
                 const QPointF offset = QPointF(x + 0.5, y + 0.5) - centre;
                 if (qAbs(qSqrt(QPointF::dotProduct(offset, offset)) - radius) > 1.5)
