@@ -6,8 +6,9 @@
 # that first if it is not cached), packs its .zip and shows that it comes out
 # the same when linked and packed again, and plays the page through in
 # Chromium, Firefox ESR and WebKitGTK side by side (tests/web/play.py); in
-# Chromium makes a script on the script page and plays it from its link, and
-# plays the page by keys alone, read from its accessibility tree.
+# Chromium makes a script on the script page and plays it from its link,
+# plays the page by keys alone, read from its accessibility tree, and taps
+# the dot faster than the game ticks.
 #   packaging/web/test-web.sh
 # The build goes to build-web/, the page to build-web/page/ and the download
 # to build-web/ostra-quibbet-<version>-web.zip. Set E2E_SHOTS to keep
@@ -41,12 +42,12 @@ while read -r copy; do
 done < <(find "$unpacked" -type f -name '*.br')
 echo "ok: every Brotli copy in $(basename "$zip") is its file's bytes"
 
-# The page played in each engine, and in Chromium the script page and the
-# play by keys alone, side by side: each one's output is shown whole once it
-# ends, under its name.
+# The page played in each engine, and in Chromium the script page, the play
+# by keys alone and the taps faster than the tick, side by side: each one's
+# output is shown whole once it ends, under its name.
 players=$(mktemp -d)
 trap 'rm -rf "$unpacked" "$players"; kill "${pids[@]}" 2>/dev/null || true' EXIT
-names=(chromium firefox webkit make access) pids=()
+names=(chromium firefox webkit make access burst) pids=()
 for engine in chromium firefox webkit; do
     # Each engine's screenshots apart, under the same names.
     if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS/$engine"; fi
@@ -57,6 +58,8 @@ done
 /usr/bin/python3 "$root/tests/web/play-make.py" "$build/page" >"$players/make.log" 2>&1 &
 pids+=($!)
 /usr/bin/python3 "$root/tests/web/access.py" "$build/page" "$root/resources" >"$players/access.log" 2>&1 &
+pids+=($!)
+node "$root/tests/web/burst.mjs" "$build/page" >"$players/burst.log" 2>&1 &
 pids+=($!)
 failed=()
 for i in "${!names[@]}"; do
