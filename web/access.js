@@ -65,7 +65,7 @@ const QuibbetAccess = (() => {
     // ring, which would point out the pinpoint, goes with it.
     canvas.addEventListener("pointerdown", () => {
         if (layer.contains(document.activeElement))
-            canvas.focus();
+            canvas.focus({ preventScroll: true });
     });
     // On phones Qt adds a field off screen, for the phone's keyboard. It keeps
     // working, named and out of the tab order.
@@ -116,8 +116,10 @@ const QuibbetAccess = (() => {
             return;
         placeAll();
         // The first time only: later the player puts the focus where they like.
+        // Never scrolled to: a browser that shows the page scaled would move
+        // it under the player's finger (WebKit did, off the box's OK).
         if (!focused && (document.activeElement === canvas || document.activeElement === document.body))
-            dot.focus();
+            dot.focus({ preventScroll: true });
         focused = true;
     }
 
@@ -155,7 +157,7 @@ const QuibbetAccess = (() => {
         box.hidden = false;
         okPlace = [ok, okRect, screen];
         placeAll();
-        ok.focus();
+        ok.focus({ preventScroll: true });
     }
     function onBoxClosed() {
         box.hidden = true;
@@ -169,7 +171,7 @@ const QuibbetAccess = (() => {
         update();
         // A game over is read out from its new-game button.
         if (state.id === "over")
-            document.getElementById("again").focus();
+            document.getElementById("again").focus({ preventScroll: true });
     }
 
     return { line: onLine, dot: onDot, box: onBox, boxClosed: onBoxClosed, shown };

@@ -142,11 +142,13 @@ def play(page, entries, steps, places, what, labels=None, shots_at=()):
         image = check_dot(page, image, step, entries[entry][0], places)
         if step in shots_at:
             page.shot("%s-step-%d" % (what, step), "%s-screen-%d" % (what, step))
-        if entry == 0:
-            if page.label(image) != labels[0]:
-                fail("%s: after press %d the first line should show again" % (what, step))
-        else:
+        if entry != 0:
             labels[entry] = page.label(image)
+        elif page.label(image) != labels[0]:
+            # The first frame is drawn while the page's own button over the
+            # dot has the focus, and Qt draws its inactive window's text a
+            # shade apart from the active one's: the line is read instead.
+            read_line(page, image, "%s: after press %d, the first line again" % (what, step), entries[0][1])
     return image
 
 
