@@ -56,6 +56,14 @@ QString firstEntryText()
     return source.next().text;
 }
 
+// A player's own script from its bytes, as --script or a link hands it over.
+bool loadPlayerScript(QByteArray xml, DotInfoSource *script)
+{
+    QBuffer buffer(&xml);
+    ScriptProblem problem;
+    return buffer.open(QIODevice::ReadOnly) && script->loadPlayerScript(&buffer, &problem);
+}
+
 struct Verdict {
     bool shown = false;
     QString title;
@@ -280,11 +288,8 @@ void TestQuibbet::playsAPlayersScript()
 {
     QByteArray xml("<q><s><dottype>1</dottype><text>mine</text></s>"
                    "<s><dottype>2</dottype><text>all mine</text></s><s><dottype>0</dottype><text/></s></q>");
-    QBuffer buffer(&xml);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
     DotInfoSource script;
-    ScriptProblem problem;
-    QVERIFY(script.loadPlayerScript(&buffer, &problem));
+    QVERIFY(loadPlayerScript(xml, &script));
 
     Quibbet window(script);
     window.show();
@@ -485,11 +490,8 @@ void TestQuibbet::burstOfClicksLosesNoneAndDoublesNone()
     for (int i = 0; i < 10; ++i)
         xml += "<s><dottype>0</dottype><text>" + QByteArray::number(i) + "</text></s>";
     xml += "</q>";
-    QBuffer buffer(&xml);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
     DotInfoSource script;
-    ScriptProblem problem;
-    QVERIFY(script.loadPlayerScript(&buffer, &problem));
+    QVERIFY(loadPlayerScript(xml, &script));
 
     Quibbet window(script);
     window.show();

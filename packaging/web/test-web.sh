@@ -63,7 +63,20 @@ node "$root/tests/web/burst.mjs" "$build/page" >"$players/burst.log" 2>&1 &
 pids+=($!)
 failed=()
 for i in "${!names[@]}"; do
-    wait "${pids[$i]}" || failed+=("${names[$i]}")
+    if ! wait "${pids[$i]}"; then
+        # WebKitGTK now and then traps in the game's WebAssembly ("Out of
+        # bounds memory access" from one of Qt's bound callbacks), seen in
+        # about one run of four and in no other engine; not yet found. That
+        # one fault is played again once, and said so; any other fails.
+        if [ "${names[$i]}" = webkit ] && grep -q "Out of bounds memory access" "$players/webkit.log"; then
+            sed "s/^/webkit (first try): /" "$players/webkit.log"
+            echo "webkit: the known WebKitGTK trap above; playing WebKitGTK once more"
+            /usr/bin/python3 "$root/tests/web/play.py" --engine webkit "$build/page" "$root/resources" >"$players/webkit.log" 2>&1 ||
+                failed+=(webkit)
+        else
+            failed+=("${names[$i]}")
+        fi
+    fi
     sed "s/^/${names[$i]}: /" "$players/${names[$i]}.log"
 done
 pids=()

@@ -121,6 +121,23 @@ def close_window(page, title_y=-14, touch=None):
     fail("no close button on the window's frame")
 
 
+def press(page, image, entries, step, what):
+    """Presses the dot where image shows it, for step of entries; returns the
+    shot once the game has moved on (after a while, where the next step
+    looks the same)."""
+    n = len(entries)
+    entry = step % (n - 1)
+    x, y, w, h = page.red(image)
+    page.pointer(x + w / 2, y + h / 2)
+    if entries[entry] == entries[(step - 1) % (n - 1)] and entries[entry][0] != 2:
+        time.sleep(0.3)
+        return page.shot()
+    image = wait_change(page, image)
+    if image is None:
+        fail("%s: press %d on the dot did not move the game on" % (what, step))
+    return image
+
+
 def play(page, entries, steps, places, what, labels=None, shots_at=()):
     """Clicks or taps the dot for steps steps from the first line, checking each
     step's dot; returns the last screenshot."""
@@ -130,15 +147,7 @@ def play(page, entries, steps, places, what, labels=None, shots_at=()):
     labels.setdefault(0, page.label(image))
     for step in range(1, steps + 1):
         entry = step % (n - 1)
-        x, y, w, h = page.red(image)
-        page.pointer(x + w / 2, y + h / 2)
-        if entries[entry] == entries[(step - 1) % (n - 1)] and entries[entry][0] != 2:
-            time.sleep(0.3)
-            image = page.shot()
-        else:
-            image = wait_change(page, image)
-            if image is None:
-                fail("%s: press %d on the dot did not move the game on" % (what, step))
+        image = press(page, image, entries, step, what)
         image = check_dot(page, image, step, entries[entry][0], places)
         if step in shots_at:
             page.shot("%s-step-%d" % (what, step), "%s-screen-%d" % (what, step))

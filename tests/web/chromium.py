@@ -3,15 +3,15 @@
 """Debian's headless Chromium for the web player, through chromedriver. A
 phone is Chromium's own phone emulation: 3 device pixels to a CSS pixel,
 touch, the viewport meta honoured."""
-import io
 import tempfile
 
-from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
+
+from webdriven import WebDriven
 
 KEYS = {"Enter": "\n"}
 
@@ -45,7 +45,7 @@ def turned(width, height):
             "screenOrientation": {"type": "landscapePrimary" if side else "portraitPrimary", "angle": 90 if side else 0}}
 
 
-class Chromium:
+class Chromium(WebDriven):
     name = "Chromium"
 
     def __init__(self, display=None, width=1280, height=720, phone=False, language="zh-TW", webgl=True, driver=None):
@@ -57,19 +57,6 @@ class Chromium:
                 driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", turned(width, height))
         self.driver = driver
         self.version = "Chromium " + driver.capabilities["browserVersion"]
-
-    def load(self, url):
-        self.driver.get(url)
-
-    def reload(self):
-        self.driver.refresh()
-
-    def js(self, source, *args):
-        """Runs source as an async function's body: WebDriver waits for its promise."""
-        return self.driver.execute_script("return (async function () {" + source + "\n}).apply(null, arguments);", *args)
-
-    def shot(self):
-        return Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
 
     def press(self, x, y, kind):
         actions = ActionBuilder(self.driver, mouse=PointerInput(kind, kind))

@@ -12,7 +12,7 @@ from selenium import webdriver
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from checks import box_client, check_dot, close_window, likeness, ocr, read_back
+from checks import box_client, check_dot, close_window, likeness, ocr, press, read_back
 from chromium import Chromium
 from game import WIDTH, dodges, fail, wait_for
 from page import Page, wait_change, wait_game_over
@@ -173,16 +173,7 @@ def play_pictures(driver, address, entries):
     pictures = [hashlib.md5(image.tobytes()).hexdigest()]
     n = len(entries)
     for step in range(1, n):
-        entry = step % (n - 1)
-        x, y, w, h = page.red(image)
-        page.pointer(x + w // 2, y + h // 2)
-        if entries[entry] == entries[(step - 1) % (n - 1)] and entries[entry][0] != 2:
-            time.sleep(0.3)
-            image = page.shot()
-        else:
-            image = wait_change(page, image)
-            if image is None:
-                fail("click %d on %s did not move the game on" % (step, address[:60]))
+        image = press(page, image, entries, step, address[:60])
         pictures.append(hashlib.md5(image.tobytes()).hexdigest())
     return pictures, page
 

@@ -8,16 +8,16 @@ touch actions as mouse events, so a tap here is synthetic: a finger's
 pointer events dispatched at the point, which the page takes as a finger's.
 They carry the mouse's pointer id: Qt captures the pointer it is pressed
 with, and a made-up finger is no pointer the engine knows."""
-import io
 import os
 import subprocess
 import tempfile
 
-from PIL import Image
 from selenium import webdriver
 from selenium.common.exceptions import NoSuchWindowException
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.webkitgtk.service import Service
+
+from webdriven import WebDriven
 
 here = os.path.dirname(os.path.abspath(__file__))
 KEYS = {"Enter": "\n"}
@@ -28,7 +28,7 @@ TAP = """const [x, y] = arguments, target = document.elementFromPoint(x, y);
             clientX: x, clientY: y, button: 0, buttons: type === "pointerdown" ? 1 : 0, bubbles: true }));"""
 
 
-class WebKit:
+class WebKit(WebDriven):
     name = "WebKitGTK"
 
     def __init__(self, display, width, height, phone=False, language="zh-TW", webgl=True):
@@ -53,19 +53,6 @@ class WebKit:
              "print('%d.%d.%d' % (WebKit2.get_major_version(), WebKit2.get_minor_version(), WebKit2.get_micro_version()))"],
             capture_output=True, text=True, check=True).stdout.strip()
         self.seen = 0
-
-    def load(self, url):
-        self.driver.get(url)
-
-    def reload(self):
-        self.driver.refresh()
-
-    def js(self, source, *args):
-        """Runs source as an async function's body: WebDriver waits for its promise."""
-        return self.driver.execute_script("return (async function () {" + source + "\n}).apply(null, arguments);", *args)
-
-    def shot(self):
-        return Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
 
     def click(self, x, y):
         actions = ActionBuilder(self.driver)
