@@ -22,7 +22,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from play import Page, browser, serve, turn  # noqa: E402
+from chromium import Chromium, browser, turned  # noqa: E402
+from page import Page  # noqa: E402
+from serve import serve  # noqa: E402
 
 
 def profile(page_dir, turning):
@@ -33,16 +35,16 @@ def profile(page_dir, turning):
         driver.execute_cdp_cmd("Profiler.setSamplingInterval", {"interval": 100})
         if turning:
             driver.get(url)
-            Page(driver, touch=True).find_window()
+            Page(Chromium(driver=driver, phone=True)).find_window()
             time.sleep(1)
             driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
             driver.execute_cdp_cmd("Profiler.start", {})
-            turn(driver, 844, 390)
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", turned(844, 390))
             time.sleep(3)
         else:
             driver.execute_cdp_cmd("Profiler.start", {})
             driver.get(url)
-            Page(driver, touch=True).find_window()
+            Page(Chromium(driver=driver, phone=True)).find_window()
         return driver.execute_cdp_cmd("Profiler.stop", {})["profile"]
     finally:
         driver.quit()
