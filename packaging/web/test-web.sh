@@ -43,27 +43,36 @@ done < <(find "$unpacked" -type f -name '*.br')
 echo "ok: every Brotli copy in $(basename "$zip") is its file's bytes"
 
 # The page played in each engine, and in Chromium the script page, the play
-# by keys alone and the taps faster than the tick, side by side: each one's
-# output is shown whole once it ends, under its name.
+# by keys alone and the taps faster than the tick, side by side, as many at
+# once as the machine has pairs of cores (each browser keeps about two busy;
+# crowded, they miss their own waits): each one's output is shown whole once
+# it ends, under its name. QUIBBET_WEB_PLAYERS sets how many at once.
 players=$(mktemp -d)
-trap 'rm -rf "$unpacked" "$players"; kill "${pids[@]}" 2>/dev/null || true' EXIT
-names=(chromium firefox webkit make access burst) pids=()
+trap 'rm -rf "$unpacked" "$players"; kill $(jobs -p) 2>/dev/null || true' EXIT
+at_once=${QUIBBET_WEB_PLAYERS:-$(( $(nproc) / 2 > 1 ? $(nproc) / 2 : 1 ))}
+names=()
+# Starts player $1, the command after it, once a place is free; its exit
+# status is kept beside its log.
+player() {
+    local name=$1
+    shift
+    while (($(jobs -rp | wc -l) >= at_once)); do wait -n || true; done
+    names+=("$name")
+    ("$@" >"$players/$name.log" 2>&1; echo $? >"$players/$name.status") &
+}
 for engine in chromium firefox webkit; do
     # Each engine's screenshots apart, under the same names.
     if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS/$engine"; fi
-    E2E_SHOTS=${E2E_SHOTS:+$E2E_SHOTS/$engine} \
-        /usr/bin/python3 "$root/tests/web/play.py" --engine "$engine" "$build/page" "$root/resources" >"$players/$engine.log" 2>&1 &
-    pids+=($!)
+    player "$engine" env E2E_SHOTS="${E2E_SHOTS:+$E2E_SHOTS/$engine}" \
+        /usr/bin/python3 "$root/tests/web/play.py" --engine "$engine" "$build/page" "$root/resources"
 done
-/usr/bin/python3 "$root/tests/web/play-make.py" "$build/page" >"$players/make.log" 2>&1 &
-pids+=($!)
-/usr/bin/python3 "$root/tests/web/access.py" "$build/page" "$root/resources" >"$players/access.log" 2>&1 &
-pids+=($!)
-node "$root/tests/web/burst.mjs" "$build/page" >"$players/burst.log" 2>&1 &
-pids+=($!)
+player make /usr/bin/python3 "$root/tests/web/play-make.py" "$build/page"
+player access /usr/bin/python3 "$root/tests/web/access.py" "$build/page" "$root/resources"
+player burst node "$root/tests/web/burst.mjs" "$build/page"
+wait
 failed=()
 for i in "${!names[@]}"; do
-    if ! wait "${pids[$i]}"; then
+    if [ "$(cat "$players/${names[$i]}.status")" != 0 ]; then
         # WebKitGTK now and then traps in the game's WebAssembly ("Out of
         # bounds memory access" from one of Qt's bound callbacks), seen in
         # about one run of four and in no other engine; not yet found. That
@@ -79,5 +88,4 @@ for i in "${!names[@]}"; do
     fi
     sed "s/^/${names[$i]}: /" "$players/${names[$i]}.log"
 done
-pids=()
 [ ${#failed[@]} -eq 0 ] || fail "the page did not play through in: ${failed[*]}"

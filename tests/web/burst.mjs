@@ -93,9 +93,13 @@ try {
         const after = shown(await settled());
         const times = await page.evaluate(() => window.burst);
         const span = times[times.length - 1] - times[0];
-        if (times.length !== taps || span >= 10)
+        if (times.length !== taps)
             fail(`a burst of ${taps} taps reached the page as ${times.length} presses over ${span.toFixed(1)} ms`);
-        if (after !== step + 1 && after !== step + 2)
+        // One step a tick at most, and never none: a burst within one tick
+        // takes one step, or two where a tick falls inside it; one that a
+        // busy machine spread over more ticks may take one for each.
+        const most = Math.min(taps, Math.floor(span / 10) + 2);
+        if (after - step < 1 || after - step > most)
             fail(`a burst of ${taps} taps within ${span.toFixed(1)} ms went from step ${step} to ${after}`);
         await tap(1);
         const next = shown(await settled());
