@@ -17,10 +17,11 @@
 # <QMimeDatabase> unguarded; only its built-in 2.4 MB database goes
 # (QIcon::addFile reaches QMimeDatabase, which then falls back to the
 # file's suffix).
+# HarfBuzz stays on: a player's own lines may be Arabic or Devanagari, which
+# need OpenType shaping to join and form (the web, which draws such lines
+# with the browser's own text engine, turns it off in packaging/web/build-qt).
 qt_lean=(
     -DFEATURE_mimetype_database=OFF
-    # Kai Chinese and plain Latin need no OpenType shaping.
-    -DFEATURE_harfbuzz=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
     -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
     -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF

@@ -25,6 +25,8 @@ export EMSDK=$build/emsdk
 # node from elsewhere does not look for.
 export NODE_PATH=/usr/share/nodejs
 unset EM_CACHE
+# Debian's emcc starts ${EMSDK_PYTHON:-python3}: Debian's own, not a shim.
+export EMSDK_PYTHON=${EMSDK_PYTHON:-/usr/bin/python3}
 
 cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \

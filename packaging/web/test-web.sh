@@ -22,6 +22,8 @@ bash "$root/packaging/web/build.sh"
 # The second link below runs emscripten again, with what build.sh set up for it.
 export EMSDK=$build/emsdk NODE_PATH=/usr/share/nodejs
 unset EM_CACHE
+# Debian's emcc starts ${EMSDK_PYTHON:-python3}: Debian's own, not a shim.
+export EMSDK_PYTHON=${EMSDK_PYTHON:-/usr/bin/python3}
 
 # The download, and the same bytes when the game is linked and packed again.
 zip=$(bash "$root/packaging/pack-twice.sh" "$build" quibbet.js quibbet.wasm) || fail "the web .zip is not reproducible"
