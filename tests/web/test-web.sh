@@ -9,7 +9,7 @@
 # Chromium makes a script on the script page and plays it from its link,
 # plays the page by keys alone, read from its accessibility tree, and taps
 # the dot faster than the game ticks.
-#   packaging/web/test-web.sh
+#   tests/web/test-web.sh
 # The build goes to build-web/, the page to build-web/page/ and the download
 # to build-web/ostra-quibbet-<version>-web.zip. Set E2E_SHOTS to keep
 # screenshots.
@@ -28,7 +28,7 @@ export EMSDK_PYTHON=${EMSDK_PYTHON:-/usr/bin/python3}
 # The download, and the same bytes when the game is linked and packed again.
 zip=$(bash "$root/packaging/pack-twice.sh" "$build" quibbet.js quibbet.wasm) || fail "the web .zip is not reproducible"
 echo "ok: $(basename "$zip") comes out the same when linked and packed again"
-bash "$root/packaging/check-notices.sh" "$zip" "$(bash "$root/packaging/web/build-qt")"
+bash "$root/tests/package/check-notices.sh" "$zip" "$(bash "$root/packaging/web/build-qt")"
 
 # A host that serves a .br instead of its file must send the same bytes: a
 # stale copy would be an older game. Every file but the PNGs has one.
