@@ -50,5 +50,5 @@ echo "ok: every Brotli copy in $(basename "$zip") is its file's bytes"
 # keys alone and the taps faster than the tick. A failing one's whole output
 # is shown under its name.
 if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS"; fi
-ctest --test-dir "$build" -L web -j "$(nproc)" --output-on-failure ||
+ctest --test-dir "$build" -L web -j "$(nproc)" --no-tests=error --output-on-failure ||
     fail "the page did not play through in every engine (the failing players' output is above)"
