@@ -82,8 +82,8 @@ void Scene::nextDot()
         break;
     }
 
-    QGraphicsEllipseItem *dot = addEllipse(rect, pen, brush);
-    dot->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    QGraphicsEllipseItem *item = addEllipse(rect, pen, brush);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
 
     emit textChanged(entry.text);
 }
@@ -119,10 +119,16 @@ bool Scene::isRepeated() const
     return source.isRepeated();
 }
 
+QGraphicsItem *Scene::dot() const
+{
+    // The field holds nothing but the dot.
+    const QList<QGraphicsItem *> all = items();
+    return all.isEmpty() ? nullptr : all.first();
+}
+
 void Scene::pressDot()
 {
     // Its next tick takes it, the same way it takes a click.
-    const QList<QGraphicsItem *> dots = items();
-    if (!dots.isEmpty())
-        dots.first()->setSelected(true);
+    if (QGraphicsItem *item = dot())
+        item->setSelected(true);
 }
