@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Plays the web page through in a real browser engine, as a player would.
 
-usage: play.py [--engine chromium|firefox|webkit] PAGE_DIR RESOURCES_DIR
+usage: play.py [--engine chromium|firefox|webkit] [--only desktop] PAGE_DIR RESOURCES_DIR
        play.py --screenshot ENGINE PAGE_DIR PNG   (the README's picture of the phone)
 
 Serves PAGE_DIR on localhost under a nested path and plays it in one engine,
@@ -288,9 +288,12 @@ def main():
         screenshot(sys.argv[2], os.path.abspath(sys.argv[3]), sys.argv[4])
         return
     args = sys.argv[1:]
-    name = "chromium"
+    name, only = "chromium", None
     if args[0] == "--engine":
         name, args = args[1], args[2:]
+    # The desktop's play alone, again and again (bench/webkit-traps.py).
+    if args[0] == "--only":
+        only, args = args[1], args[2:]
     page_dir, resources = os.path.abspath(args[0]), args[1]
     with open(os.path.join(page_dir, "index.html"), encoding="utf-8") as f:
         html = f.read()
@@ -301,6 +304,8 @@ def main():
     server, engine = Server(page_dir), Engine(name)
     try:
         desktop(engine, server.url, entries)
+        if only == "desktop":
+            return
         for screen in ("phone", "side", "narrow"):
             linked(engine, server.url, entries, screen)
         bad_input(engine, server.url)
