@@ -59,6 +59,8 @@ def turned(width, height):
 
 class Chromium(WebDriven):
     name = "Chromium"
+    # The id the engine gives its mouse's pointer events.
+    mouse_id = 1
 
     def __init__(self, display=None, width=1280, height=720, phone=False, language="zh-TW", webgl=True, driver=None):
         self.touch = phone

@@ -24,6 +24,8 @@ LANGUAGES = {"zh-TW": "zh-TW,zh", "zh-CN": "zh-CN,zh", "en-US": "en-US,en"}
 
 class Firefox:
     name = "Firefox"
+    # The id the engine gives its mouse's pointer events.
+    mouse_id = 0
 
     def __init__(self, display, width, height, phone=False, language="zh-TW", webgl=True):
         self.touch = phone

@@ -22,6 +22,19 @@ BOX = """const canvas = document.getElementById("screen"), v = window.visualView
             window.devicePixelRatio, canvas.width, getComputedStyle(canvas).display !== "none"];"""
 
 
+# A mouse's press and moves on the canvas at offset x, y, where no window is:
+# what Qt is handed when a pointer it captured goes over the page's margin,
+# when the canvas has grown in a resize before the window moved, or when an
+# event comes after the last window closed.
+NOWHERE = """const [x, y, id] = arguments, canvas = document.getElementById("screen");
+    for (const type of ["pointerenter", "pointermove", "pointerdown", "pointermove", "pointerup", "pointerleave"]) {
+        const event = new PointerEvent(type, { pointerId: id, pointerType: "mouse", isPrimary: true, button: 0,
+            buttons: type === "pointerdown" ? 1 : 0, bubbles: !type.endsWith("enter") && !type.endsWith("leave") });
+        Object.defineProperties(event, { offsetX: { value: x }, offsetY: { value: y } });
+        canvas.dispatchEvent(event);
+    }"""
+
+
 def red_mask(pixels):
     return (pixels[:, :, 0] > 200) & (pixels[:, :, 1] < 90) & (pixels[:, :, 2] < 90)
 
@@ -113,6 +126,13 @@ class Page:
         cx, cy = self.client(x, y)
         touch = self.browser.touch if touch is None else touch
         (self.browser.tap if touch else self.browser.click)(cx, cy)
+
+    def nowhere(self, x, y, what):
+        """A mouse pressed and moved at the canvas's offset x, y (CSS px of its box as
+        laid out), where no window is: the game must take it in its stride."""
+        self.browser.js(NOWHERE, x, y, self.browser.mouse_id)
+        time.sleep(0.3)
+        no_console_error(self.browser, "%s, a press and moves where no window is" % what)
 
     def in_view(self, what):
         """The whole canvas, the window's frame and field, inside what the screen shows, and drawn

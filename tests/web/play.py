@@ -37,7 +37,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Chromium  # noqa: E402
 from checks import check_dot, close_window, frame_controls, over_in, play, read_line, verdict  # noqa: E402
 from firefox import Firefox  # noqa: E402
-from game import BOX_TEXT, SAYS, dodges, fail, fragment, script, short, wait_for  # noqa: E402
+from game import BOX_TEXT, FRAME, SAYS, dodges, fail, fragment, script, short, wait_for  # noqa: E402
 from offline import offline  # noqa: E402
 from page import Page, no_console_error, no_grey, shown, wait_change, wait_game_over  # noqa: E402
 from serve import Display, Server  # noqa: E402
@@ -89,6 +89,8 @@ def desktop(engine, url, entries):
         if scale != 1 or page.scale != 1:
             fail("the desktop does not show the window one to one")
         page.shot("desktop-step-0", "desktop")
+        # Before any window was under the pointer, on the page's margin.
+        page.nowhere(-20, -20, "the desktop before any press")
         check_dot(page, image, 0, entries[0][0], [])
         # The window's size is fixed: its frame offers no maximise button.
         if frame_controls(page, image) != 1:
@@ -99,6 +101,8 @@ def desktop(engine, url, entries):
         play(page, entries, n - 1, dodges(n), "desktop", labels, (9, 14))
         print("ok: desktop, %d clicks with the mouse, every dot where the script puts it" % (n - 1))
         verdict(page, "desktop", BOX_TEXT)
+        # The box pressed last is gone, and the window under it closed.
+        page.nowhere(FRAME[0] / 2, FRAME[1] / 2, "the desktop after the box closed")
         over_in(browser, "zh-TW", "the desktop's game-over page")
         print("ok: desktop, closed after the wrap, 'I win!', OK, then the game-over page")
 
@@ -177,6 +181,7 @@ def turn(browser, page, lines):
     places = dodges(len(lines))
     image = play(page, lines, 1, places, "turned")
     browser.resize(844, 390)
+    page.nowhere(FRAME[0] + 20, FRAME[1] + 20, "the phone turning")
     time.sleep(1)
     scale = page.in_view("the phone on its side")
     image = page.shot("phone-side", "phone-side-screen")

@@ -32,6 +32,8 @@ TAP = """const [x, y] = arguments, target = document.elementFromPoint(x, y);
 
 class WebKit(WebDriven):
     name = "WebKitGTK"
+    # The id the engine gives its mouse's pointer events.
+    mouse_id = 1
 
     def __init__(self, display, width, height, phone=False, language="zh-TW", webgl=True):
         self.touch = phone
