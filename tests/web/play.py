@@ -98,9 +98,9 @@ def desktop(engine, url, entries):
                  % frame_controls(page, image))
         read_line(page, image, "the first line", entries[0][1])
         labels = {}
-        play(page, entries, n - 1, dodges(n), "desktop", labels, (9, 14))
+        active = play(page, entries, n - 1, dodges(n), "desktop", labels, (9, 14))
         print("ok: desktop, %d clicks with the mouse, every dot where the script puts it" % (n - 1))
-        verdict(page, "desktop", BOX_TEXT)
+        verdict(page, "desktop", BOX_TEXT, active)
         # The box pressed last is gone, and the window under it closed.
         page.nowhere(FRAME[0] / 2, FRAME[1] / 2, "the desktop after the box closed")
         over_in(browser, "zh-TW", "the desktop's game-over page")
@@ -163,8 +163,8 @@ def linked(engine, url, entries, screen):
         if seen < 25:
             fail("%s shows the dot %.1f CSS px across" % (what, seen))
         read_line(page, image, "the first line on %s" % what, lines[0][1])
-        play(page, lines, n - 1, dodges(n), screen)
-        verdict(page, screen, BOX_TEXT)
+        active = play(page, lines, n - 1, dodges(n), screen)
+        verdict(page, screen, BOX_TEXT, active)
         print("ok: %s at %.3f, the dot %.1f CSS px across, %d %s to the wrap, the close, 'I win!', OK, game over"
               % (what, scale, seen, n - 1, "taps" if browser.touch else "clicks"))
         if screen == "phone":
