@@ -150,6 +150,31 @@ class Page:
         return scale * width / FRAME[0]
 
 
+# What lies outside the layout viewport, and what of the page's own parts
+# (the game's box as shown, the links under it) lies outside what is shown.
+OVERFLOW = """const view = document.documentElement, v = window.visualViewport;
+    const out = [];
+    if (view.scrollWidth > view.clientWidth || view.scrollHeight > view.clientHeight)
+        out.push("the page is " + view.scrollWidth + " x " + view.scrollHeight + " in a layout of "
+                 + view.clientWidth + " x " + view.clientHeight);
+    for (const id of ["game", "links"]) {
+        const r = document.getElementById(id).getBoundingClientRect();
+        const left = r.left - v.offsetLeft, top = r.top - v.offsetTop;
+        if (left < -0.5 || top < -0.5 || left + r.width > v.width + 0.5 || top + r.height > v.height + 0.5)
+            out.push("#" + id + " at " + [left, top, r.width, r.height].map((n) => n.toFixed(1))
+                     + " in a view of " + v.width.toFixed(1) + " x " + v.height.toFixed(1));
+    }
+    return out;"""
+
+
+def no_overflow(browser, what):
+    """Nothing past the layout (no scroll bar), and the box and the links under
+    it whole in what the screen shows, with the accessible layer in place."""
+    out = browser.js(OVERFLOW)
+    if out:
+        fail("%s overflows: %s" % (what, "; ".join(out)))
+
+
 def no_grey(browser, what):
     """White around the game: none of the grey Qt clears its screen with."""
     image = numpy.asarray(browser.shot(), dtype=numpy.int32)

@@ -39,7 +39,7 @@ from checks import check_dot, close_window, frame_controls, over_in, play, read_
 from firefox import Firefox  # noqa: E402
 from game import BOX_TEXT, FRAME, SAYS, dodges, fail, fragment, script, short, wait_for  # noqa: E402
 from offline import offline  # noqa: E402
-from page import Page, no_console_error, no_grey, shown, wait_change, wait_game_over  # noqa: E402
+from page import Page, no_console_error, no_grey, no_overflow, shown, wait_change, wait_game_over  # noqa: E402
 from serve import Display, Server  # noqa: E402
 from webkit import WebKit  # noqa: E402
 
@@ -99,6 +99,7 @@ def desktop(engine, url, entries):
         read_line(page, image, "the first line", entries[0][1])
         labels = {}
         active = play(page, entries, n - 1, dodges(n), "desktop", labels, (9, 14))
+        no_overflow(browser, "the desktop")
         print("ok: desktop, %d clicks with the mouse, every dot where the script puts it" % (n - 1))
         verdict(page, "desktop", BOX_TEXT, active)
         # The box pressed last is gone, and the window under it closed.
@@ -164,6 +165,7 @@ def linked(engine, url, entries, screen):
             fail("%s shows the dot %.1f CSS px across" % (what, seen))
         read_line(page, image, "the first line on %s" % what, lines[0][1])
         active = play(page, lines, n - 1, dodges(n), screen)
+        no_overflow(browser, what)
         verdict(page, screen, BOX_TEXT, active)
         print("ok: %s at %.3f, the dot %.1f CSS px across, %d %s to the wrap, the close, 'I win!', OK, game over"
               % (what, scale, seen, n - 1, "taps" if browser.touch else "clicks"))
@@ -184,6 +186,7 @@ def turn(browser, page, lines):
     page.nowhere(FRAME[0] + 20, FRAME[1] + 20, "the phone turning")
     time.sleep(1)
     scale = page.in_view("the phone on its side")
+    no_overflow(browser, "the phone on its side")
     image = page.shot("phone-side", "phone-side-screen")
     # Qt redraws at the new scale when it gets round to it, under load
     # well after the turn: the checks below give it time.
