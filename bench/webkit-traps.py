@@ -52,6 +52,7 @@ def main():
             took.append(time.time() - started)
             said = run.stdout + run.stderr
             if run.returncode == 0:
+                print("  %s, play %d: clean, %.0f s" % (setting, n + 1, took[-1]), file=sys.stderr, flush=True)
                 continue
             kind = "trap" if any(t in said for t in TRAPS) else "other"
             trapped += kind == "trap"
