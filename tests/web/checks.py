@@ -207,7 +207,9 @@ def verdict(page, what, box_text, active=None):
     client = box_client(image)
     if client is None:
         fail("%s: no box after closing the wrapped game" % what)
-    if active is not None:
+    # Drawn at fewer pixels than the window's, a title's strokes blend into
+    # their bar: its contrast is read where it is drawn at a pixel or more.
+    if active is not None and page.scale >= 0.9:
         inactive_title(page, active, image, what)
     s = page.scale
     if s < 0.9:

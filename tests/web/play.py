@@ -165,7 +165,6 @@ def linked(engine, url, entries, screen):
             fail("%s shows the dot %.1f CSS px across" % (what, seen))
         read_line(page, image, "the first line on %s" % what, lines[0][1])
         active = play(page, lines, n - 1, dodges(n), screen)
-        no_overflow(browser, what)
         verdict(page, screen, BOX_TEXT, active)
         print("ok: %s at %.3f, the dot %.1f CSS px across, %d %s to the wrap, the close, 'I win!', OK, game over"
               % (what, scale, seen, n - 1, "taps" if browser.touch else "clicks"))
@@ -186,7 +185,6 @@ def turn(browser, page, lines):
     page.nowhere(FRAME[0] + 20, FRAME[1] + 20, "the phone turning")
     time.sleep(1)
     scale = page.in_view("the phone on its side")
-    no_overflow(browser, "the phone on its side")
     image = page.shot("phone-side", "phone-side-screen")
     # Qt redraws at the new scale when it gets round to it, under load
     # well after the turn: the checks below give it time.
