@@ -89,6 +89,7 @@ QJsonObject describe(const QString &text, const QLabel &label)
     return QJsonObject{{QStringLiteral("text"), text},
                        {QStringLiteral("rightToLeft"), direction == Qt::RightToLeft},
                        {QStringLiteral("pixelSize"), label.font().pixelSize()},
+                       {QStringLiteral("width"), line.naturalTextWidth()},
                        {QStringLiteral("faces"), faces}};
 }
 
