@@ -37,10 +37,20 @@ struct Span {
     QString family;
 };
 
+bool isFace(const QRawFont &font)
+{
+    return font.isValid() && !font.fontTable("cmap").isEmpty();
+}
+
 QString familyAt(QTextLayout &layout, int position)
 {
     const QList<QGlyphRun> runs = layout.glyphRuns(position, 1);
-    return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
+    if (runs.isEmpty())
+        return QString();
+    // Where no face has the character Qt draws a box of its own, from no
+    // face (and with no family: asking its name would crash).
+    const QRawFont face = runs.first().rawFont();
+    return isFace(face) ? face.familyName() : QStringLiteral("(no face)");
 }
 
 QJsonObject describe(const QString &text, const QLabel &label)
@@ -75,7 +85,7 @@ QJsonObject describe(const QString &text, const QLabel &label)
         qreal right = -1e9;
         for (const QGlyphRun &run : layout.glyphRuns(span.from, span.length)) {
             for (quint32 glyph : run.glyphIndexes())
-                glyphs.append(qint64(glyph));
+                glyphs.append(isFace(run.rawFont()) ? qint64(glyph) : 0);
             const QRectF box = run.boundingRect();
             left = qMin(left, box.left());
             right = qMax(right, box.right());
