@@ -50,29 +50,22 @@ QStringList standIns()
 
 #if !defined(Q_OS_WASM)
 // A player's own lines may be in any script, emoji included: the faces for
-// what the Kai faces lack. Fontconfig knows which face covers which script,
-// but puts DejaVu Sans, whose few emoji are black outlines, before any
-// colour emoji face: so the emoji faces come first, named here, Linux's
-// before Windows' and macOS's. Windows' own fallback goes no further than a
-// few East Asian faces, so there every script's face is named: Windows' own,
-// then Debian's and Google's Noto, which a player may have installed.
+// what the Kai faces lack.
 QStringList ownScriptFaces()
 {
-    QStringList faces{
-        QStringLiteral("Noto Color Emoji"),
-        QStringLiteral("Segoe UI Emoji"),
-        QStringLiteral("Apple Color Emoji"),
-    };
 #if defined(Q_OS_WIN)
-    faces += QStringList{
+    // Windows' own fallback goes no further than a few East Asian faces, so
+    // every script's face is named: Windows' own, then Noto's, which a player
+    // may have installed. Qt draws Windows' text with GDI, which knows no
+    // colour and no colour bitmaps: emoji come from outline faces, in black.
+    return {
         // Latin, Greek, Cyrillic, Arabic, Hebrew; Devanagari and the other
-        // Indic scripts; Thai; Hangul; kana; what Segoe UI Emoji lacks.
+        // Indic scripts; Thai; Hangul; kana.
         QStringLiteral("Segoe UI"),
         QStringLiteral("Nirmala UI"),
         QStringLiteral("Leelawadee UI"),
         QStringLiteral("Malgun Gothic"),
         QStringLiteral("Yu Gothic"),
-        QStringLiteral("Segoe UI Symbol"),
         QStringLiteral("Noto Sans"),
         QStringLiteral("Noto Sans Arabic"),
         QStringLiteral("Noto Sans Hebrew"),
@@ -80,9 +73,15 @@ QStringList ownScriptFaces()
         QStringLiteral("Noto Sans Thai"),
         QStringLiteral("Noto Sans CJK KR"),
         QStringLiteral("Noto Sans CJK JP"),
+        QStringLiteral("Segoe UI Emoji"),
+        QStringLiteral("Segoe UI Symbol"),
+        QStringLiteral("Symbola"),
     };
+#else
+    // Fontconfig knows which face covers which script, but puts DejaVu Sans,
+    // whose few emoji are black outlines, before any colour emoji face.
+    return {QStringLiteral("Noto Color Emoji"), QStringLiteral("Apple Color Emoji")};
 #endif
-    return faces;
 }
 #endif
 

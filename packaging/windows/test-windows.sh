@@ -47,10 +47,11 @@ mkdir "$WINEPREFIX"
 
 # A Windows machine has faces of its own for the world's scripts; this wine
 # gets Debian's, which the line checks find again by family with fontconfig.
+# For Segoe UI Emoji, whose outlines are what GDI draws, Symbola's.
 fonts=$WINEPREFIX/drive_c/windows/Fonts
 mkdir -p "$fonts"
 for family in "AR PL UKai TW" "Noto Sans" "Noto Sans Arabic" "Noto Sans Hebrew" "Noto Sans Devanagari" \
-    "Noto Sans Thai" "Noto Sans CJK KR" "Noto Color Emoji"; do
+    "Noto Sans Thai" "Noto Sans CJK KR" Symbola; do
     [ "$(fc-match -f '%{family[0]}' "$family")" = "$family" ] || fail "no face '$family' to give wine (.ci/install-deps)"
     cp "$(fc-match -f '%{file}' "$family")" "$fonts/"
 done
