@@ -16,6 +16,7 @@ the faces in wine's fonts folder must be Debian's own files):
 - a right-to-left line ends at its left, and every line is centred.
 
 usage: scriptink.py [LAUNCHER...] SCRIPTINK SCRIPT_XML
+E2E_SHOTS, when set, is a folder to keep each line's picture in.
 Exits 77 when HarfBuzz's or fontconfig's tools are missing.
 """
 import json
@@ -204,15 +205,14 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         folder = os.path.join(work, "lines")
         subprocess.run(command + [script, folder], check=True)
+        keep = os.environ.get("E2E_SHOTS")
+        if keep:
+            shutil.copytree(folder, keep, dirs_exist_ok=True)
         with open(os.path.join(folder, "lines.json"), encoding="utf-8") as f:
             lines = json.load(f)
         faces = faces_by_family()
         for number, line in enumerate(lines):
             check_line(number, line, folder, faces, work)
-        keep = os.environ.get("E2E_SHOTS")
-        if keep:
-            for name in os.listdir(folder):
-                shutil.copy(os.path.join(folder, name), keep)
     print("ok: %d lines drawn with real glyphs, shaped as HarfBuzz shapes them" % len(lines))
 
 

@@ -46,8 +46,10 @@ mkdir "$WINEPREFIX"
 "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wine could not set up its prefix"
 
 # A Windows machine has faces of its own for the world's scripts; this wine
-# gets Debian's, which the line checks find again by family with fontconfig.
-# For Segoe UI Emoji, whose outlines are what GDI draws, Symbola's.
+# gets Debian's in its fonts folder, which the line checks find again by
+# family with fontconfig (Debian's wine also sees the system's faces through
+# fontconfig, but another wine need not). For Segoe UI Emoji, whose outlines
+# are what GDI draws, Symbola's.
 fonts=$WINEPREFIX/drive_c/windows/Fonts
 mkdir -p "$fonts"
 for family in "AR PL UKai TW" "Noto Sans" "Noto Sans Arabic" "Noto Sans Hebrew" "Noto Sans Devanagari" \
