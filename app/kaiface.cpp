@@ -9,16 +9,14 @@
 
 #if defined(Q_OS_WASM)
 #include <QDir>
-#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #endif
 
+#include <QFont>
 #if QUIBBET_FONTCONFIG
 #include <QByteArray>
 #include <fontconfig/fontconfig.h>
-#else
-#include <QFont>
 #endif
 
 namespace {
@@ -49,6 +47,43 @@ QStringList standIns()
         QStringLiteral("Microsoft JhengHei"),
     };
 }
+
+#if !defined(Q_OS_WASM)
+// A player's own lines may be in any script, emoji included: the faces for
+// what the Kai faces lack.
+QStringList ownScriptFaces()
+{
+#if defined(Q_OS_WIN)
+    // Windows' own fallback goes no further than a few East Asian faces, so
+    // every script's face is named: Windows' own, then Noto's, which a player
+    // may have installed. Qt draws Windows' text with GDI, which knows no
+    // colour and no colour bitmaps: emoji come from outline faces, in black.
+    return {
+        // Latin, Greek, Cyrillic, Arabic, Hebrew; Devanagari and the other
+        // Indic scripts; Thai; Hangul; kana.
+        QStringLiteral("Segoe UI"),
+        QStringLiteral("Nirmala UI"),
+        QStringLiteral("Leelawadee UI"),
+        QStringLiteral("Malgun Gothic"),
+        QStringLiteral("Yu Gothic"),
+        QStringLiteral("Noto Sans"),
+        QStringLiteral("Noto Sans Arabic"),
+        QStringLiteral("Noto Sans Hebrew"),
+        QStringLiteral("Noto Sans Devanagari"),
+        QStringLiteral("Noto Sans Thai"),
+        QStringLiteral("Noto Sans CJK KR"),
+        QStringLiteral("Noto Sans CJK JP"),
+        QStringLiteral("Segoe UI Emoji"),
+        QStringLiteral("Segoe UI Symbol"),
+        QStringLiteral("Symbola"),
+    };
+#else
+    // Fontconfig knows which face covers which script, but puts DejaVu Sans,
+    // whose few emoji are black outlines, before any colour emoji face.
+    return {QStringLiteral("Noto Color Emoji"), QStringLiteral("Apple Color Emoji")};
+#endif
+}
+#endif
 
 #if defined(Q_OS_WASM)
 // A player's script from a link may need characters the built-in face lacks:
@@ -99,9 +134,13 @@ void registerKaiSubstitutes()
     config += "</prefer></alias></fontconfig>";
     FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8 *>(config.constData()),
                                    FcTrue);
+    // Qt asks fontconfig for the fallbacks of the face it found, not of the
+    // alias, and those put DejaVu's emoji first: the same faces as Qt's own
+    // substitutes come before them, the Kai faces first.
+    QFont::insertSubstitutions(wanted, standIns() + ownScriptFaces());
 #elif defined(Q_OS_WASM)
     QFont::insertSubstitutions(wanted, standIns() + more);
 #else
-    QFont::insertSubstitutions(wanted, standIns());
+    QFont::insertSubstitutions(wanted, standIns() + ownScriptFaces());
 #endif
 }

@@ -7,5 +7,6 @@
 // The label asks for "標楷體", a Kai (regular-script) face that only Windows
 // has. This makes Qt stand in another Kai face where one is installed and, if
 // none is, any Traditional Chinese face, instead of whatever the system's
-// fallback happens to pick. Safe to call more than once.
+// fallback happens to pick; after those, the faces a player's own lines in
+// other scripts and emoji need. Safe to call more than once.
 void registerKaiSubstitutes();

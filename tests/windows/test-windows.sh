@@ -45,6 +45,18 @@ mkdir "$WINEPREFIX"
 "$wineserver" -p
 "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wine could not set up its prefix"
 
+# A Windows machine has faces of its own for the world's scripts; this wine
+# gets Debian's in its fonts folder, which the line checks find again by
+# family with fontconfig (Debian's wine also sees the system's faces through
+# fontconfig, but another wine need not). For Segoe UI Emoji, whose outlines
+# are what GDI draws, Symbola's.
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+mkdir -p "$fonts"
+for family in "AR PL UKai TW" "Noto Sans" "Noto Sans Arabic" "Noto Sans Hebrew" "Noto Sans Devanagari" \
+    "Noto Sans Thai" "Noto Sans CJK KR" Symbola; do
+    [ "$(fc-match -f '%{family[0]}' "$family")" = "$family" ] || fail "no face '$family' to give wine (.ci/install-deps)"
+    cp "$(fc-match -f '%{file}' "$family")" "$fonts/"
+done
 ctest --test-dir "$build" --output-on-failure || fail "unit tests failed under wine"
 E2E_LAUNCHER=$wine bash "$root/tests/e2e/play.sh" "$build/bin/quibbet.exe" "$host_build/bin/probe" \
     "$root/resources/data.xml" || fail "the Windows build did not play through under wine"
