@@ -10,10 +10,11 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.keys import Keys
 
 from webdriven import WebDriven
 
-KEYS = {"Enter": "\n"}
+KEYS = {"Enter": Keys.ENTER, "Space": Keys.SPACE, "Tab": Keys.TAB}
 
 
 def browser(language="zh-TW", phone=None, flags=(), window=(1280, 720)):

@@ -23,7 +23,7 @@ LANGUAGES = {"zh-TW": "zh-TW,zh", "zh-CN": "zh-CN,zh", "en-US": "en-US,en"}
 class Firefox:
     name = "Firefox"
 
-    def __init__(self, display, width, height, phone=False, language="zh-TW", webgl=True):
+    def __init__(self, display, width, height, phone=False, language="zh-TW", webgl=True, reader=False):
         self.touch = phone
         self.profile = tempfile.mkdtemp()
         prefs = {"intl.accept_languages": LANGUAGES[language], "intl.locale.requested": language,
@@ -35,7 +35,9 @@ class Firefox:
             prefs.update({"dom.meta-viewport.enabled": True, "dom.w3c_touch_events.enabled": 1})
         options = {"binary": shutil.which("firefox-esr"), "display": display, "profile": self.profile,
                    "prefs": prefs, "width": width, "height": height,
-                   "scale": 3 if phone else 1}
+                   "scale": 3 if phone else 1,
+                   # A screen reader hears only a browser with a window.
+                   "headless": not reader}
         self.process = subprocess.Popen(
             ["node", os.path.join(here, "firefox.mjs"), json.dumps(options)], cwd=root,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=dict(os.environ, PUPPETEER_SKIP_DOWNLOAD="1"))
@@ -71,7 +73,7 @@ class Firefox:
         self.call("tap", x, y)
 
     def key(self, name):
-        self.call("key", name)
+        self.call("key", {"Space": " "}.get(name, name))
 
     def errors(self):
         return self.call("errors")

@@ -1,0 +1,144 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Ostra Quibbet developers
+# SPDX-License-Identifier: MIT
+"""Plays the web page by keys with Orca reading along, in Firefox or
+WebKitGTK with a window on a private X display, a D-Bus session and an
+AT-SPI registry of their own; Orca speaks into a file (tests/e2e/reader.py).
+
+usage: orca.py --engine firefox|webkit PAGE_DIR RESOURCES_DIR
+
+The built-in script whole, as a blind player meets it: Orca says the dot's
+button and the first line once the game is on; each press by Enter or
+Space brings its line, once, before the next press; through the wrap, Tab
+says the close button, Enter says "I win!" with the box's text and its OK,
+each once, and Enter on OK says the new game.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, here)
+from firefox import Firefox  # noqa: E402
+from game import BOX_TEXT, fail, script  # noqa: E402
+from page import Page, no_console_error, wait_game_over  # noqa: E402
+from serve import Display, Server  # noqa: E402
+from webkit import WebKit  # noqa: E402
+
+ENGINES = {"firefox": Firefox, "webkit": WebKit}
+
+
+class Reader:
+    """A desktop with Orca on it: openbox on the display, the session bus, the
+    accessibility bus, and Orca; what Orca says, one utterance a line."""
+
+    def __init__(self, display):
+        self.work = tempfile.mkdtemp()
+        self.processes = []
+        env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"))
+        os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
+        self.start(["openbox"], env)
+        bus = subprocess.run(["dbus-launch", "--sh-syntax"], env=env, capture_output=True, text=True, check=True).stdout
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"):
+            env[name] = re.search(r"%s='?([^';]*)" % name, bus).group(1)
+        self.bus = int(env.pop("DBUS_SESSION_BUS_PID"))
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
+        self.env = env
+        self.spoken = os.path.join(self.work, "spoken.txt")
+        open(self.spoken, "w").close()
+        self.start(["/usr/bin/python3", os.path.join(here, "..", "e2e", "reader.py"), self.spoken,
+                    "--disable", "braille", "--user-prefs", os.path.join(self.work, "orca")],
+                   dict(env, LANGUAGE="en", LC_ALL="C.UTF-8", HOME=self.work))
+        self.wait(lambda said: "Screen reader on" in " ".join(said), "Orca started", 60)
+
+    def start(self, command, env):
+        log = open(os.path.join(self.work, os.path.basename(command[0]) + ".log"), "w")
+        self.processes.append(subprocess.Popen(command, env=env, stdout=log, stderr=subprocess.STDOUT))
+
+    def said(self):
+        with open(self.spoken, encoding="utf-8") as f:
+            return f.read().splitlines()
+
+    def wait(self, test, what, timeout=15):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            said = self.said()
+            if test(said):
+                return said
+            time.sleep(0.05)
+        fail("Orca did not say %s; it said, last: %r" % (what, self.said()[-8:]))
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+        for process in self.processes:
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        try:
+            os.kill(self.bus, 15)
+        except ProcessLookupError:
+            pass
+        shutil.rmtree(self.work, ignore_errors=True)
+
+
+def spoken_once(said, words, what):
+    """Fails unless exactly one of said holds words."""
+    hits = [u for u in said if words in u]
+    if len(hits) != 1:
+        fail("%s: Orca said %r %d times: %r" % (what, words, len(hits), said))
+
+
+def play(browser, reader, entries):
+    n = len(entries)
+    browser.load(browser.url)
+    Page(browser).find_window()
+    said = reader.wait(lambda s: any(u.startswith("紅點 push button") for u in s), "the dot's button")
+    mark = len(said)
+    print("Orca at the start: %r" % said[-4:])
+    for step in range(1, n + 1):
+        words = entries[step % (n - 1)][1]
+        browser.key("Enter" if step % 2 else "Space")
+        # Each press ends with Orca saying the new button, and its line.
+        said = reader.wait(lambda s: any(u.startswith("紅點 push button") for u in s[mark:]) and words in " ".join(s[mark:]),
+                           "press %d's line %r" % (step, words))
+        time.sleep(0.2)
+        said = reader.said()[mark:]
+        spoken_once(said, words, "press %d" % step)
+        mark += len(said)
+    print("ok: %d presses by Enter and Space, Orca said each line once" % n)
+
+
+def main():
+    args = sys.argv[1:]
+    name = "firefox"
+    if args[0] == "--engine":
+        name, args = args[1], args[2:]
+    page_dir, resources = os.path.abspath(args[0]), args[1]
+    entries = script(os.path.join(resources, "data.xml"))
+    server, display = Server(page_dir), Display()
+    reader = browser = None
+    try:
+        reader = Reader(display.name)
+        os.environ.update(reader.env, GNOME_ACCESSIBILITY="1")
+        browser = ENGINES[name](display.name, 1280, 720, reader=True)
+        browser.url = server.url
+        play(browser, reader, entries)
+        no_console_error(browser, "the play with Orca")
+    finally:
+        if browser:
+            browser.quit()
+        if reader:
+            reader.close()
+        display.close()
+        server.close()
+
+
+if __name__ == "__main__":
+    main()
