@@ -8,7 +8,9 @@
 # Chromium, Firefox ESR and WebKitGTK side by side (tests/web/play.py); in
 # Chromium makes a script on the script page and plays it from its link,
 # plays the page by keys alone, read from its accessibility tree, and taps
-# the dot faster than the game ticks.
+# the dot faster than the game ticks; in every engine plays it by keys on
+# the desktop and scaled in a narrow window (tests/web/keys.py), and in
+# Firefox and WebKitGTK with Orca reading along (tests/web/orca.py).
 #   packaging/web/test-web.sh
 # The build goes to build-web/, the page to build-web/page/ and the download
 # to build-web/ostra-quibbet-<version>-web.zip. Set E2E_SHOTS to keep
@@ -70,6 +72,12 @@ for engine in chromium firefox webkit; do
 done
 player make /usr/bin/python3 "$root/tests/web/play-make.py" "$build/page"
 player access /usr/bin/python3 "$root/tests/web/access.py" "$build/page" "$root/resources"
+for engine in chromium firefox webkit; do
+    player "keys-$engine" /usr/bin/python3 "$root/tests/web/keys.py" --engine "$engine" "$build/page" "$root/resources"
+done
+for engine in firefox webkit; do
+    player "orca-$engine" /usr/bin/python3 "$root/tests/web/orca.py" --engine "$engine" "$build/page" "$root/resources"
+done
 player burst node "$root/tests/web/burst.mjs" "$build/page"
 wait
 failed=()

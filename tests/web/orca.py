@@ -25,7 +25,7 @@ sys.dont_write_bytecode = True
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, here)
 from firefox import Firefox  # noqa: E402
-from game import BOX_TEXT, fail, script  # noqa: E402
+from game import BOX_TEXT, fail, script, wait_for  # noqa: E402
 from page import Page, no_console_error, wait_game_over  # noqa: E402
 from serve import Display, Server  # noqa: E402
 from webkit import WebKit  # noqa: E402
@@ -88,31 +88,72 @@ class Reader:
         shutil.rmtree(self.work, ignore_errors=True)
 
 
-def spoken_once(said, words, what):
-    """Fails unless exactly one of said holds words."""
-    hits = [u for u in said if words in u]
-    if len(hits) != 1:
-        fail("%s: Orca said %r %d times: %r" % (what, words, len(hits), said))
+def heard(utterance, words):
+    """Whether utterance is Orca saying words: it ends a line without a stop
+    with one, and a line of stops alone it may spell out."""
+    if not any(c.isalnum() for c in words):
+        return bool(utterance)
+    return utterance in (words, words + ".")
 
 
-def play(browser, reader, entries):
+def settled(reader, mark, test, what):
+    """What Orca said since mark once test holds of it and nothing more comes."""
+    reader.wait(lambda s: test(s[mark:]), what)
+    time.sleep(0.3)
+    return reader.said()[mark:]
+
+
+def play(browser, reader, entries, url):
+    """The whole game by keys, each thing held to what Orca says."""
     n = len(entries)
-    browser.load(browser.url)
+    if browser.name == "Firefox":
+        # Firefox opens with the focus on its address bar, which a player's
+        # Enter on an address leaves for the page; F6 does that here, on a
+        # page before the game's so that the game's own first focus counts.
+        browser.load(url + "before")
+        reader.wait(lambda s: any(u.startswith("Finished loading ") for u in s), "the page before loaded")
+        subprocess.run(["xdotool", "key", "F6"], env=reader.env, check=True)
+        wait_for("Firefox's focus in the page", lambda: browser.js("return document.hasFocus()"))
+    mark = len(reader.said())
+    browser.load(url)
     Page(browser).find_window()
-    said = reader.wait(lambda s: any(u.startswith("紅點 push button") for u in s), "the dot's button")
-    mark = len(said)
-    print("Orca at the start: %r" % said[-4:])
+    button = "紅點 push button."
+    said = settled(reader, mark, lambda s: button in s and heard(s[-1], entries[0][1]) and s[-2] == button,
+                   "the dot's button and the first line")
+    if said.count(button) != 1 or sum(heard(u, entries[0][1]) for u in said[said.index(button):]) != 1:
+        fail("at the start Orca said %r" % said)
+    print("ok: %s: Orca says %r once the game is on" % (browser.name, said[-2:]))
+    mark += len(said)
     for step in range(1, n + 1):
         words = entries[step % (n - 1)][1]
         browser.key("Enter" if step % 2 else "Space")
-        # Each press ends with Orca saying the new button, and its line.
-        said = reader.wait(lambda s: any(u.startswith("紅點 push button") for u in s[mark:]) and words in " ".join(s[mark:]),
-                           "press %d's line %r" % (step, words))
-        time.sleep(0.2)
-        said = reader.said()[mark:]
-        spoken_once(said, words, "press %d" % step)
+        said = settled(reader, mark, lambda s: len(s) >= 2 and heard(s[1], words),
+                       "press %d's line %r" % (step, words))
+        if said != [button, said[1]]:
+            fail("%s: press %d of %r: Orca said %r" % (browser.name, step, words, said))
         mark += len(said)
-    print("ok: %d presses by Enter and Space, Orca said each line once" % n)
+    print("ok: %s: %d presses by Enter and Space through the wrap, Orca said each line once, after %r"
+          % (browser.name, n, button))
+
+    browser.key("Tab")
+    said = settled(reader, mark, lambda s: s, "the close button")
+    if said != ["關閉 push button."]:
+        fail("%s: Tab to the close button: Orca said %r" % (browser.name, said))
+    mark += len(said)
+    browser.key("Enter")
+    said = settled(reader, mark, lambda s: "OK push button." in s and any("I win!" in u for u in s)
+                   and any(BOX_TEXT in u for u in s), "'I win!', the box's text and its OK")
+    counts = [sum(part in u for u in said) for part in ("I win!", BOX_TEXT, "OK push button.")]
+    if counts != [1, 1, 1] or len(said) > 3:
+        fail("%s: the box: Orca said %r" % (browser.name, said))
+    print("ok: %s: Tab says the close button, Enter says %r, each once" % (browser.name, said))
+    mark += len(said)
+    browser.key("Enter")
+    wait_game_over(browser, "Enter on OK")
+    said = settled(reader, mark, lambda s: "新遊戲 push button." in s, "the new game")
+    if said != ["新遊戲 push button."]:
+        fail("%s: the game over: Orca said %r" % (browser.name, said))
+    print("ok: %s: Enter on OK: Orca says %r" % (browser.name, said))
 
 
 def main():
@@ -128,8 +169,7 @@ def main():
         reader = Reader(display.name)
         os.environ.update(reader.env, GNOME_ACCESSIBILITY="1")
         browser = ENGINES[name](display.name, 1280, 720, reader=True)
-        browser.url = server.url
-        play(browser, reader, entries)
+        play(browser, reader, entries, server.url)
         no_console_error(browser, "the play with Orca")
     finally:
         if browser:
