@@ -6,6 +6,8 @@
 """Runs Orca with a speech server that only writes down what it is told.
 
 usage: reader.py SPOKEN_FILE [ORCA_ARGUMENT...]
+Set READER_NO_SAY_ALL_ON_LOAD=1 to keep Orca from reading a page through
+once it has loaded.
 
 A test machine has no sound, and speech-dispatcher there can stall Orca
 for good. Orca's own client library is given a stand-in that appends every
@@ -15,6 +17,7 @@ for Orca waits on that (a say-all never ends without it, and while it runs
 Orca's WebKit script ignores the focus). Everything else is Orca as installed.
 """
 import html
+import os
 import re
 import runpy
 import subprocess
@@ -76,5 +79,11 @@ class Alone(subprocess.Popen):
 
 sys.modules["setproctitle"] = OwnName("setproctitle")
 subprocess.Popen = Alone
+if os.environ.get("READER_NO_SAY_ALL_ON_LOAD"):
+    # Orca reads a page through once it has loaded, which races a game that
+    # starts a moment later: what it then says of the focus depends on
+    # which came first.
+    import orca.settings
+    orca.settings.sayAllOnLoad = False
 sys.argv = ["orca"] + sys.argv[2:]
 runpy.run_path("/usr/bin/orca", run_name="__main__")

@@ -12,6 +12,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import time
 
 from PIL import Image
 
@@ -23,8 +24,9 @@ LANGUAGES = {"zh-TW": "zh-TW,zh", "zh-CN": "zh-CN,zh", "en-US": "en-US,en"}
 class Firefox:
     name = "Firefox"
 
-    def __init__(self, display, width, height, phone=False, language="zh-TW", webgl=True, reader=False):
+    def __init__(self, display, width, height, phone=False, language="zh-TW", webgl=True, windowed=False):
         self.touch = phone
+        self.display = display
         self.profile = tempfile.mkdtemp()
         prefs = {"intl.accept_languages": LANGUAGES[language], "intl.locale.requested": language,
                  "webgl.disabled": not webgl,
@@ -37,7 +39,7 @@ class Firefox:
                    "prefs": prefs, "width": width, "height": height,
                    "scale": 3 if phone else 1,
                    # A screen reader hears only a browser with a window.
-                   "headless": not reader}
+                   "headless": not windowed}
         self.process = subprocess.Popen(
             ["node", os.path.join(here, "firefox.mjs"), json.dumps(options)], cwd=root,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=dict(os.environ, PUPPETEER_SKIP_DOWNLOAD="1"))
@@ -56,6 +58,21 @@ class Firefox:
 
     def load(self, url):
         self.call("load", url)
+
+    def enter(self, url):
+        """Loads url and puts the focus in the page, out of the address bar
+        that a new window opens with, as F6 does (or a player's Enter on an
+        address): only then do keys press what the page focuses. Needs a
+        window (windowed) and a window manager on the display."""
+        self.load(url)
+        # A key pressed while the window still settles can go nowhere.
+        for _ in range(3):
+            subprocess.run(["xdotool", "key", "F6"], env=dict(os.environ, DISPLAY=self.display), check=True)
+            for _ in range(30):
+                if self.js("return document.hasFocus()"):
+                    return
+                time.sleep(0.1)
+        raise RuntimeError("Firefox: F6 did not put the focus in the page")
 
     def reload(self):
         self.call("reload")

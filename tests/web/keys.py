@@ -16,6 +16,7 @@ alert dialog with its title and text and its OK focused over the box's OK,
 Enter, and the game-over page with the focus on its new game.
 """
 import os
+import subprocess
 import sys
 
 sys.dont_write_bytecode = True
@@ -24,7 +25,8 @@ import layer  # noqa: E402
 from checks import box_client, check_dot  # noqa: E402
 from game import BOX_TEXT, dodges, fail, fragment, script, short, wait_for  # noqa: E402
 from page import Page, no_console_error, wait_game_over  # noqa: E402
-from play import Engine  # noqa: E402
+from firefox import Firefox  # noqa: E402
+from play import SCREENS, Engine  # noqa: E402
 from serve import Server  # noqa: E402
 
 # What the focused element says to a screen reader: its id, role, name and
@@ -51,11 +53,22 @@ def focused(browser):
     return browser.js(FOCUSED)
 
 
-def keyboard(engine, url, lines, screen, checked):
+def open_browser(engine, screen, before):
+    """The engine's browser on screen, its keys going to the page."""
+    if engine.name != "firefox":
+        return engine.open(screen)
+    # Firefox takes keys in a page that has the focus of a window of its own.
+    width, height, _ = SCREENS[screen]
+    browser = Firefox(engine.display.name, width, height, windowed=True)
+    browser.enter(before)
+    return browser
+
+
+def keyboard(engine, url, lines, screen, checked, before):
     """The game by keys on screen, lines its script; the dot's button is held
     to the dot as drawn for the first checked presses."""
     n = len(lines)
-    browser = engine.open(screen)
+    browser = open_browser(engine, screen, before)
     what = "%s, the %s" % (browser.name, screen)
     try:
         browser.load(url)
@@ -116,12 +129,20 @@ def main():
     page_dir, resources = os.path.abspath(args[0]), args[1]
     entries = script(os.path.join(resources, "data.xml"))
     server, engine = Server(page_dir), Engine(name)
+    manager = None
     try:
+        if name == "firefox":
+            manager = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=engine.display.name),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # The opening holds every kind of dot: centred, the pinpoint, dodges.
-        keyboard(engine, server.url, entries, "desktop", 17)
+        before = server.url + "before"
+        keyboard(engine, server.url, entries, "desktop", 17, before)
         lines = short(entries)
-        keyboard(engine, server.url + fragment(lines), lines, "narrow", len(lines))
+        keyboard(engine, server.url + fragment(lines), lines, "narrow", len(lines), before)
     finally:
+        if manager:
+            manager.terminate()
+            manager.wait()
         server.close()
         engine.close()
     print("ok: %s played the page by keys on the desktop and scaled down in a narrow window"

@@ -25,12 +25,10 @@ sys.dont_write_bytecode = True
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, here)
 from firefox import Firefox  # noqa: E402
-from game import BOX_TEXT, fail, script, wait_for  # noqa: E402
+from game import BOX_TEXT, fail, script  # noqa: E402
 from page import Page, no_console_error, wait_game_over  # noqa: E402
 from serve import Display, Server  # noqa: E402
 from webkit import WebKit  # noqa: E402
-
-ENGINES = {"firefox": Firefox, "webkit": WebKit}
 
 
 class Reader:
@@ -53,7 +51,7 @@ class Reader:
         open(self.spoken, "w").close()
         self.start(["/usr/bin/python3", os.path.join(here, "..", "e2e", "reader.py"), self.spoken,
                     "--disable", "braille", "--user-prefs", os.path.join(self.work, "orca")],
-                   dict(env, LANGUAGE="en", LC_ALL="C.UTF-8", HOME=self.work))
+                   dict(env, LANGUAGE="en", LC_ALL="C.UTF-8", HOME=self.work, READER_NO_SAY_ALL_ON_LOAD="1"))
         self.wait(lambda said: "Screen reader on" in " ".join(said), "Orca started", 60)
 
     def start(self, command, env):
@@ -97,33 +95,31 @@ def heard(utterance, words):
 
 
 def settled(reader, mark, test, what):
-    """What Orca said since mark once test holds of it and nothing more comes."""
-    reader.wait(lambda s: test(s[mark:]), what)
+    """What Orca said since mark once test holds of it and nothing more comes,
+    but for its word that the focus left a landmark (a say-all on loading
+    leaves the caret in the page's links)."""
+    content = lambda said: [u for u in said[mark:] if not u.startswith("leaving ")]
+    reader.wait(lambda s: test(content(s)), what)
     time.sleep(0.3)
-    return reader.said()[mark:]
+    return content(reader.said())
 
 
 def play(browser, reader, entries, url):
     """The whole game by keys, each thing held to what Orca says."""
     n = len(entries)
     if browser.name == "Firefox":
-        # Firefox opens with the focus on its address bar, which a player's
-        # Enter on an address leaves for the page; F6 does that here, on a
-        # page before the game's so that the game's own first focus counts.
-        browser.load(url + "before")
-        reader.wait(lambda s: any(u.startswith("Finished loading ") for u in s), "the page before loaded")
-        subprocess.run(["xdotool", "key", "F6"], env=reader.env, check=True)
-        wait_for("Firefox's focus in the page", lambda: browser.js("return document.hasFocus()"))
+        # On a page before the game's, so that the game's own first focus counts.
+        browser.enter(url + "before")
     mark = len(reader.said())
     browser.load(url)
     Page(browser).find_window()
     button = "紅點 push button."
-    said = settled(reader, mark, lambda s: button in s and heard(s[-1], entries[0][1]) and s[-2] == button,
+    said = settled(reader, mark, lambda s: button in s[:-1] and heard(s[s.index(button) + 1], entries[0][1]),
                    "the dot's button and the first line")
     if said.count(button) != 1 or sum(heard(u, entries[0][1]) for u in said[said.index(button):]) != 1:
         fail("at the start Orca said %r" % said)
-    print("ok: %s: Orca says %r once the game is on" % (browser.name, said[-2:]))
-    mark += len(said)
+    print("ok: %s: Orca says %r once the game is on" % (browser.name, said[said.index(button):][:2]))
+    mark = len(reader.said())
     for step in range(1, n + 1):
         words = entries[step % (n - 1)][1]
         browser.key("Enter" if step % 2 else "Space")
@@ -131,7 +127,7 @@ def play(browser, reader, entries, url):
                        "press %d's line %r" % (step, words))
         if said != [button, said[1]]:
             fail("%s: press %d of %r: Orca said %r" % (browser.name, step, words, said))
-        mark += len(said)
+        mark = len(reader.said())
     print("ok: %s: %d presses by Enter and Space through the wrap, Orca said each line once, after %r"
           % (browser.name, n, button))
 
@@ -139,7 +135,7 @@ def play(browser, reader, entries, url):
     said = settled(reader, mark, lambda s: s, "the close button")
     if said != ["關閉 push button."]:
         fail("%s: Tab to the close button: Orca said %r" % (browser.name, said))
-    mark += len(said)
+    mark = len(reader.said())
     browser.key("Enter")
     said = settled(reader, mark, lambda s: "OK push button." in s and any("I win!" in u for u in s)
                    and any(BOX_TEXT in u for u in s), "'I win!', the box's text and its OK")
@@ -147,7 +143,7 @@ def play(browser, reader, entries, url):
     if counts != [1, 1, 1] or len(said) > 3:
         fail("%s: the box: Orca said %r" % (browser.name, said))
     print("ok: %s: Tab says the close button, Enter says %r, each once" % (browser.name, said))
-    mark += len(said)
+    mark = len(reader.said())
     browser.key("Enter")
     wait_game_over(browser, "Enter on OK")
     said = settled(reader, mark, lambda s: "新遊戲 push button." in s, "the new game")
@@ -168,7 +164,8 @@ def main():
     try:
         reader = Reader(display.name)
         os.environ.update(reader.env, GNOME_ACCESSIBILITY="1")
-        browser = ENGINES[name](display.name, 1280, 720, reader=True)
+        browser = Firefox(display.name, 1280, 720, windowed=True) if name == "firefox" else \
+            WebKit(display.name, 1280, 720, reader=True)
         play(browser, reader, entries, server.url)
         no_console_error(browser, "the play with Orca")
     finally:
