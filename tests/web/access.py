@@ -230,14 +230,15 @@ def bad_input(url):
             seen = driver.execute_script("""const line = document.getElementById("access-line");
                 return [line.textContent, line.children.length, document.querySelectorAll("img").length, line.lang];""")
             if seen != [words, 0, 0, ""]:
-                fail("a shared line %r shows in the live region as %s" % (words[:30], seen))
+                fail("a shared line %r shows in the line as %s" % (words[:30], seen))
         try:
             driver.switch_to.alert
             fail("the shared markup ran its script")
         except NoAlertPresentException:
             pass
         no_console_error(page.browser, "the shared markup")
-        print("ok: a shared line of markup and one of 200 characters reach the live region as their characters")
+        print("ok: a shared line of markup and one of 200 characters reach the dot's button's description as "
+              "their characters")
     finally:
         driver.quit()
 
