@@ -15,7 +15,7 @@ across; through the wrap, the window closed by the
 close button, "I win!" read from the tree as an alert dialog with its OK
 focused, OK, and the game-over page with the focus on its new game. Every
 control in the tree has a name, and the canvas is none of them. A shared
-script's markup and a 200-character line reach the live region as their
+script's markup and a 200-character line reach the dot's button's description as their
 characters. English and Simplified Chinese browsers hear the buttons, and
 the line, in their language. On a phone that Qt takes for Android, Qt's
 field for the keyboard is named, the button follows the dot as drawn when
