@@ -3,9 +3,9 @@
 
 // What a screen reader or a keyboard finds of the game: Qt 6.4 has no
 // accessibility on the web, and its canvas is only pixels. Beside the canvas
-// the page keeps its own layer, on from the start: the dot's line in a polite
-// live region, a real button over the dot and one over the frame's close
-// button, and the closing box as an alert dialog. The game tells it every
+// the page keeps its own layer, on from the start: a real button over the
+// dot, described by the dot's line, one over the frame's close button, and
+// the closing box as an alert dialog. The game tells it every
 // change (app/web/pagebridge.cpp); the buttons press through the game's own
 // entries. Pointers go through the layer to the canvas, so a click is the
 // game's as ever. Needs strings.js; page.js calls shown() as its state changes.
@@ -36,8 +36,13 @@ const QuibbetAccess = (() => {
     layer.hidden = true;
     // Text only: a shared script's line is a stranger's words, never markup.
     const line = make("div", "access-line", "access-unseen");
-    line.setAttribute("aria-live", "polite");
-    const dot = button("access-dot", text.dot);
+    const dotButton = () => {
+        const element = button("access-dot", text.dot);
+        element.setAttribute("aria-describedby", line.id);
+        element.addEventListener("click", () => qt() && qt().quibbetPress());
+        return element;
+    };
+    let dot = dotButton();
     const close = button("access-close", text.close);
     const box = make("div", "access-box");
     box.hidden = true;
@@ -48,6 +53,9 @@ const QuibbetAccess = (() => {
     const boxTitle = make("div", "access-box-title", "access-unseen");
     const boxText = make("div", "access-box-text", "access-unseen");
     const ok = button("access-ok", "");
+    // WebKit's reader speaks only what takes the focus, not the dialog
+    // around it: OK carries the box's words.
+    ok.setAttribute("aria-describedby", "access-box-title access-box-text");
     box.append(boxTitle, boxText, ok);
     layer.append(line, dot, close, box);
     canvas.after(layer);
@@ -82,9 +90,11 @@ const QuibbetAccess = (() => {
 
     // Places element over rect, given in the coordinates of Qt's screen (of
     // size screen), which the canvas shows at whatever scale the page's fit
-    // gives it: the layer sits in #game, which may be scaled itself.
+    // gives it: the layer sits in #game, which may be scaled itself. The
+    // canvas's box is read as shown: page.js answers Qt with the box as laid
+    // out, unscaled.
     function place(element, rect, screen) {
-        const shown = canvas.getBoundingClientRect();
+        const shown = Element.prototype.getBoundingClientRect.call(canvas);
         const frame = game.getBoundingClientRect();
         const own = frame.width / game.offsetWidth || 1;
         const sx = shown.width / screen.width;
@@ -123,7 +133,6 @@ const QuibbetAccess = (() => {
         focused = true;
     }
 
-    dot.addEventListener("click", () => qt() && qt().quibbetPress());
     close.addEventListener("click", () => qt() && qt().quibbetClose());
     ok.addEventListener("click", () => qt() && qt().quibbetAnswer());
     box.addEventListener("keydown", (event) => {
@@ -138,6 +147,23 @@ const QuibbetAccess = (() => {
         // whatever its writer wrote, which nobody knows.
         line.lang = typeof QuibbetLink === "object" ? "" : QuibbetStrings.lang;
         line.textContent = words;
+        // Each step is a new dot's button, which takes the focus from the old
+        // one, as each step is a new dot on the desktop: a screen reader
+        // speaks the focused button with its line in every engine, where
+        // WebKit tells it nothing of a live region's change, and Firefox
+        // would say a live region's line a second time.
+        const next = dotButton();
+        next.hidden = dot.hidden;
+        next.style.cssText = dot.style.cssText;
+        dot.removeAttribute("id");
+        dot.after(next);
+        if (document.activeElement === dot)
+            next.focus({ preventScroll: true });
+        for (const place of windowPlaces)
+            if (place[0] === dot)
+                place[0] = next;
+        dot.remove();
+        dot = next;
     }
     // Where the dot is drawn, and the window's frame with the height of its
     // title bar, whose right end holds the close button.

@@ -8,13 +8,14 @@ DevTools protocol.
 usage: access.py PAGE_DIR RESOURCES_DIR
 
 With keys alone (Tab, Enter and Space; no pointer), from the focus the game
-starts with on the dot: the line read from the tree's polite live region at
-every step, the dot's button named and over the dot where the script puts
-it, at least 24 CSS px across; through the wrap, the window closed by the
+starts with on the dot: at every step a new focused dot's button, described
+in the tree by the line, and no live region to say the line again; the
+button named and over the dot where the script puts it, at least 24 CSS px
+across; through the wrap, the window closed by the
 close button, "I win!" read from the tree as an alert dialog with its OK
 focused, OK, and the game-over page with the focus on its new game. Every
 control in the tree has a name, and the canvas is none of them. A shared
-script's markup and a 200-character line reach the live region as their
+script's markup and a 200-character line reach the dot's button's description as their
 characters. English and Simplified Chinese browsers hear the buttons, and
 the line, in their language. On a phone that Qt takes for Android, Qt's
 field for the keyboard is named, the button follows the dot as drawn when
@@ -65,16 +66,19 @@ def text_under(nodes, node):
 
 
 def live_regions(nodes):
-    return [n for n in nodes.values() if n["properties"].get("live") == "polite"
+    return [n for n in nodes.values() if n["properties"].get("live") not in (None, "off")
             and n["role"] not in ("StaticText", "InlineTextBox")]
 
 
 def live_line(nodes):
-    """The text of the one polite live region."""
-    regions = live_regions(nodes)
-    if len(regions) != 1:
-        fail("%d polite live regions in the tree, not one" % len(regions))
-    return text_under(nodes, regions[0])
+    """The line a reader hears: the description of the dot's button, the one
+    thing that says it (a live region would say it a second time)."""
+    if live_regions(nodes):
+        fail("live regions in the tree: %s" % [text_under(nodes, n) for n in live_regions(nodes)])
+    dots = find(nodes, "button", "紅點") or [n for n in nodes.values() if n["role"] == "button" and n["description"]]
+    if len(dots) != 1:
+        fail("%d dot's buttons in the tree, not one" % len(dots))
+    return dots[0]["description"]
 
 
 def find(nodes, role, name):
@@ -131,8 +135,7 @@ def start(driver, url, page):
 
     def first_line():
         nodes = tree(driver)
-        regions = live_regions(nodes)
-        return nodes if len(regions) == 1 and text_under(nodes, regions[0]) else None
+        return nodes if any(n["role"] == "button" and n["description"] for n in nodes.values()) else None
     return wait_for("the first line in the tree", first_line)
 
 
@@ -144,7 +147,7 @@ def keyboard(url, entries, box_text):
         page = Page(Chromium(driver=driver))
         nodes = start(driver, url, page)
         if live_line(nodes) != entries[0][1]:
-            fail("the live region reads %r at the start, not %r" % (live_line(nodes), entries[0][1]))
+            fail("the dot's button is described as %r at the start, not %r" % (live_line(nodes), entries[0][1]))
         if not find(nodes, "button", "紅點") or not find(nodes, "button", "關閉"):
             fail("no dot's and close buttons in the tree: %s" % [(n["role"], n["name"]) for n in nodes.values()])
         if unnamed(nodes):
@@ -159,11 +162,12 @@ def keyboard(url, entries, box_text):
             fail("the game starts with the focus on %r, not the dot" % active(driver))
         places = dodges(n)
         # Each line the game hands the page, the same as the last one
-        # included, is a new text in the region: counted, so that no press is
-        # sent before the last one has been taken.
+        # included, is a new dot's button: counted, so that no press is sent
+        # before the last one has been taken.
         driver.execute_script("""window.linesShown = 0;
-            new MutationObserver(() => ++window.linesShown).observe(document.getElementById("access-line"),
-                                                                   { childList: true });""")
+            new MutationObserver((changes) => { for (const c of changes) for (const n of c.addedNodes)
+                if (n.id === "access-dot") ++window.linesShown; }).observe(document.getElementById("access"),
+                                                                          { childList: true });""")
         for step in range(1, n + 1):
             kind, words = entries[step % (n - 1)]
             key(driver, Keys.ENTER if step % 2 else Keys.SPACE)
@@ -171,11 +175,13 @@ def keyboard(url, entries, box_text):
             if driver.execute_script("return window.linesShown") != step:
                 fail("press %d moved the game on more than once" % step)
             wait_for("press %d reading %r" % (step, words), lambda: live_line(tree(driver)) == words)
+            if (focused(tree(driver)) or {}).get("description") != words:
+                fail("after press %d the focus is on %s, not the new dot's button" % (step, focused(tree(driver))))
             over_dot(driver, page, step, kind, places.pop(0) if kind == 2 else (WIDTH // 2, HEIGHT // 2))
         if active(driver) != "access-dot":
             fail("after the play the focus is on %r, not the dot" % active(driver))
-        print("ok: %d presses by Enter and Space through the wrap, each line read from the tree, "
-              "the button over every dot" % n)
+        print("ok: %d presses by Enter and Space through the wrap, each a new focused button described "
+              "by its line in the tree, the button over every dot" % n)
 
         key(driver, Keys.TAB)
         if active(driver) != "access-close":
@@ -188,9 +194,12 @@ def keyboard(url, entries, box_text):
             fail("the alert reads %r (described as %r), not %r" % (text_under(nodes, dialog), dialog["description"], box_text))
         if (focused(nodes) or {}).get("name") != "OK" or focused(nodes)["role"] != "button":
             fail("the alert's focus is on %s, not its OK" % focused(nodes))
+        if focused(nodes)["description"] != "I win! " + box_text:
+            fail("the alert's OK is described as %r, not by the box's title and text" % focused(nodes)["description"])
         if find(nodes, "button", "紅點") or find(nodes, "button", "關閉"):
             fail("the window's buttons stay pressable behind the alert")
-        print("ok: the close button after the wrap: 'I win!' as an alert dialog, its text read, OK focused")
+        print("ok: the close button after the wrap: 'I win!' as an alert dialog, its text read, OK focused "
+              "and described by both")
 
         key(driver, Keys.ENTER)
         wait_game_over(page.browser, "OK on the alert")
@@ -221,14 +230,15 @@ def bad_input(url):
             seen = driver.execute_script("""const line = document.getElementById("access-line");
                 return [line.textContent, line.children.length, document.querySelectorAll("img").length, line.lang];""")
             if seen != [words, 0, 0, ""]:
-                fail("a shared line %r shows in the live region as %s" % (words[:30], seen))
+                fail("a shared line %r shows in the line as %s" % (words[:30], seen))
         try:
             driver.switch_to.alert
             fail("the shared markup ran its script")
         except NoAlertPresentException:
             pass
         no_console_error(page.browser, "the shared markup")
-        print("ok: a shared line of markup and one of 200 characters reach the live region as their characters")
+        print("ok: a shared line of markup and one of 200 characters reach the dot's button's description as "
+              "their characters")
     finally:
         driver.quit()
 

@@ -9,6 +9,7 @@ import time
 
 import numpy
 
+import layer
 from game import HEIGHT, SAYS, WIDTH, fail, shots
 from page import wait_change, wait_game_over
 
@@ -75,7 +76,7 @@ def dot_fault(page, image, step, kind, want):
         return "step %d: the dot is %.1fx%.1f" % (step, w, h)
     if abs(cx - want[0]) > 3 or abs(cy - want[1]) > 3:
         return "step %d: the dot (kind %d) is at %.1f,%.1f, the script puts it at %d,%d" % (step, kind, cx, cy, *want)
-    return None
+    return layer.dot_fault(page, step, kind, box)
 
 
 def check_dot(page, image, step, kind, places, timeout=10):
@@ -116,6 +117,7 @@ def close_window(page, title_y=-14, touch=None):
     for x in range(page.px((ox + WIDTH - 2,))[0], page.px((ox + WIDTH - 60,))[0], -1):
         r, g, b = pixels[x, y]
         if r + g + b < 200:
+            layer.over(page, "access-close", "the close button", (x / page.scale - ox - 2, title_y), 12)
             page.pointer(x / page.scale - ox - 2, title_y, touch)
             return
     fail("no close button on the window's frame")
@@ -244,6 +246,7 @@ def ok(page, what, client):
     the box out in its own pixels, so the button sits at the same place from
     the corner of the box's inside at every scale."""
     x1, y1 = client[2] / page.scale - page.origin[0], client[3] / page.scale - page.origin[1]
+    layer.over(page, "access-ok", "%s: the box's OK" % what, (x1 - 51, y1 - 24), 10)
     page.pointer(x1 - 51, y1 - 24)
     wait_game_over(page.browser, "%s: OK on the box" % what)
     if shots:

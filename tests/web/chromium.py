@@ -11,11 +11,12 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.keys import Keys
 
 from game import console_on_failure
 from webdriven import WebDriven
 
-KEYS = {"Enter": "\n"}
+KEYS = {"Enter": Keys.ENTER, "Space": Keys.SPACE, "Tab": Keys.TAB}
 # Chromium's console gives an uncaught error's message and place alone: its
 # stack, where a trap's function is named, is logged as well.
 STACKS = """addEventListener("error", (event) => {

@@ -11,7 +11,7 @@ const options = JSON.parse(process.argv[2]);
 const browser = await puppeteer.launch({
     browser: "firefox",
     executablePath: options.binary,
-    headless: true,
+    headless: options.headless,
     // Headless Firefox still wants an X display for WebGL.
     env: { ...process.env, DISPLAY: options.display },
     userDataDir: options.profile,

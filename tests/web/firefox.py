@@ -12,6 +12,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import time
 
 from PIL import Image
 
@@ -27,8 +28,9 @@ class Firefox:
     # The id the engine gives its mouse's pointer events.
     mouse_id = 0
 
-    def __init__(self, display, width, height, phone=False, language="zh-TW", webgl=True):
+    def __init__(self, display, width, height, phone=False, language="zh-TW", webgl=True, windowed=False):
         self.touch = phone
+        self.display = display
         self.profile = tempfile.mkdtemp()
         prefs = {"intl.accept_languages": LANGUAGES[language], "intl.locale.requested": language,
                  "webgl.disabled": not webgl,
@@ -39,7 +41,9 @@ class Firefox:
             prefs.update({"dom.meta-viewport.enabled": True, "dom.w3c_touch_events.enabled": 1})
         options = {"binary": shutil.which("firefox-esr"), "display": display, "profile": self.profile,
                    "prefs": prefs, "width": width, "height": height,
-                   "scale": 3 if phone else 1}
+                   "scale": 3 if phone else 1,
+                   # A screen reader hears only a browser with a window.
+                   "headless": not windowed}
         self.process = subprocess.Popen(
             ["node", os.path.join(here, "firefox.mjs"), json.dumps(options)], cwd=root,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=dict(os.environ, PUPPETEER_SKIP_DOWNLOAD="1"))
@@ -60,6 +64,21 @@ class Firefox:
     def load(self, url):
         self.call("load", url)
 
+    def enter(self, url):
+        """Loads url and puts the focus in the page, out of the address bar
+        that a new window opens with, as F6 does (or a player's Enter on an
+        address): only then do keys press what the page focuses. Needs a
+        window (windowed) and a window manager on the display."""
+        self.load(url)
+        # A key pressed while the window still settles can go nowhere.
+        for _ in range(3):
+            subprocess.run(["xdotool", "key", "F6"], env=dict(os.environ, DISPLAY=self.display), check=True)
+            for _ in range(30):
+                if self.js("return document.hasFocus()"):
+                    return
+                time.sleep(0.1)
+        raise RuntimeError("Firefox: F6 did not put the focus in the page")
+
     def reload(self):
         self.call("reload")
 
@@ -76,7 +95,7 @@ class Firefox:
         self.call("tap", x, y)
 
     def key(self, name):
-        self.call("key", name)
+        self.call("key", {"Space": " "}.get(name, name))
 
     def errors(self):
         told = self.call("errors")

@@ -16,13 +16,14 @@ import tempfile
 from selenium import webdriver
 from selenium.common.exceptions import NoSuchWindowException
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.webkitgtk.service import Service
 
 from game import console_on_failure
 from webdriven import WebDriven
 
 here = os.path.dirname(os.path.abspath(__file__))
-KEYS = {"Enter": "\n"}
+KEYS = {"Enter": Keys.ENTER, "Space": Keys.SPACE, "Tab": Keys.TAB}
 
 TAP = """const [x, y] = arguments, target = document.elementFromPoint(x, y);
     for (const type of ["pointerdown", "pointerup"])
@@ -35,14 +36,15 @@ class WebKit(WebDriven):
     # The id the engine gives its mouse's pointer events.
     mouse_id = 1
 
-    def __init__(self, display, width, height, phone=False, language="zh-TW", webgl=True):
+    def __init__(self, display, width, height, phone=False, language="zh-TW", webgl=True, reader=False):
         self.touch = phone
         self.console = tempfile.NamedTemporaryFile("r", prefix="webkit-console-", suffix=".log")
         env = dict(os.environ, DISPLAY=display, GDK_SCALE="3" if phone else "1", GDK_BACKEND="x11",
                    QUIBBET_WEBKIT_SIZE="%dx%d" % (width, height), QUIBBET_WEBKIT_LANGUAGE=language,
-                   QUIBBET_WEBKIT_WEBGL="1" if webgl else "0", QUIBBET_WEBKIT_CONSOLE=self.console.name,
-                   # No accessibility bus to look for under Xvfb.
-                   NO_AT_BRIDGE="1")
+                   QUIBBET_WEBKIT_WEBGL="1" if webgl else "0", QUIBBET_WEBKIT_CONSOLE=self.console.name)
+        if not reader:
+            # No accessibility bus to look for under Xvfb.
+            env["NO_AT_BRIDGE"] = "1"
         options = webdriver.WebKitGTKOptions()
         options.binary_location = os.path.join(here, "webkit-window.py")
         # WebKitWebDriver holds the name to the one the browser gives itself.
