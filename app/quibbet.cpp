@@ -6,6 +6,7 @@
 
 #include "kaiface.h"
 #if defined(Q_OS_WASM)
+#include "browserline.h"
 #include "pagebridge.h"
 #endif
 #if QT_CONFIG(accessibility)
@@ -19,6 +20,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#if defined(Q_OS_WASM)
+#include <QPixmap>
+#endif
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -98,7 +102,22 @@ void Quibbet::build()
 void Quibbet::setText(const QString &text)
 {
     // Each step ends here: the label announces its new name itself.
-    label->setText(text);
+    line = text;
+    bool drawnByPage = false;
+#if defined(Q_OS_WASM)
+    // A line with characters the page's Kai faces lack is the browser's to
+    // draw; the label shows its picture where Qt's text would be. The label
+    // takes its width from the layout, before the window's first show too.
+    if (BrowserLine::needed(label, text)) {
+        layout()->activate();
+        const QPixmap drawn = BrowserLine::drawn(label, text);
+        drawnByPage = !drawn.isNull();
+        if (drawnByPage)
+            label->setPixmap(drawn);
+    }
+#endif
+    if (!drawnByPage)
+        label->setText(text);
 #if QT_CONFIG(accessibility)
     QuibbetAccessible::dotMoved(this);
 #endif
@@ -115,7 +134,7 @@ void Quibbet::setText(const QString &text)
 
 QString Quibbet::text() const
 {
-    return label->text();
+    return line;
 }
 
 QGraphicsItem *Quibbet::dot() const

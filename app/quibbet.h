@@ -51,6 +51,8 @@ private:
 
     Scene *scene;
     QLabel *label;
+    // The line the dot speaks, also where the label shows it as a picture.
+    QString line;
     bool watchingExposure = false;
 #if defined(Q_OS_WASM)
     // The web's closing box has been answered: the window may close.

@@ -5,7 +5,9 @@
 # Builds the game as a web page against the Qt that build-qt makes (building
 # that first if it is not cached), packs its .zip and shows that it comes out
 # the same when linked and packed again, and plays the page through in
-# Chromium, Firefox ESR and WebKitGTK side by side (tests/web/play.py); in
+# Chromium, Firefox ESR and WebKitGTK side by side (tests/web/play.py), and a
+# link with a line in each of the world's common scripts in each of them
+# (tests/web/world.py); in
 # Chromium makes a script on the script page and plays it from its link,
 # plays the page by keys alone, read from its accessibility tree, and taps
 # the dot faster than the game ticks.
@@ -53,13 +55,15 @@ players=$(mktemp -d)
 trap 'rm -rf "$unpacked" "$players"; kill $(jobs -p) 2>/dev/null || true' EXIT
 at_once=${QUIBBET_WEB_PLAYERS:-$(( $(nproc) / 2 > 1 ? $(nproc) / 2 : 1 ))}
 names=()
+declare -A commands
 # Starts player $1, the command after it, once a place is free; its exit
-# status is kept beside its log.
+# status is kept beside its log, and its command for a second try.
 player() {
     local name=$1
     shift
     while (($(jobs -rp | wc -l) >= at_once)); do wait -n || true; done
     names+=("$name")
+    commands[$name]=$(printf '%q ' "$@")
     ("$@" >"$players/$name.log" 2>&1; echo $? >"$players/$name.status") &
 }
 for engine in chromium firefox webkit; do
@@ -67,6 +71,9 @@ for engine in chromium firefox webkit; do
     if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS/$engine"; fi
     player "$engine" env E2E_SHOTS="${E2E_SHOTS:+$E2E_SHOTS/$engine}" \
         /usr/bin/python3 "$root/tests/web/play.py" --engine "$engine" "$build/page" "$root/resources"
+    # A line in each of the world's common scripts, drawn as the engine draws it.
+    player "world-$engine" env E2E_SHOTS="${E2E_SHOTS:+$E2E_SHOTS/$engine}" \
+        /usr/bin/python3 "$root/tests/web/world.py" --engine "$engine" "$build/page" "$root/tests/fixtures/world.xml"
 done
 player make /usr/bin/python3 "$root/tests/web/play-make.py" "$build/page"
 player access /usr/bin/python3 "$root/tests/web/access.py" "$build/page" "$root/resources"
@@ -79,11 +86,11 @@ for i in "${!names[@]}"; do
         # bounds memory access" from one of Qt's bound callbacks), seen in
         # about one run of four and in no other engine; not yet found. That
         # one fault is played again once, and said so; any other fails.
-        if [ "${names[$i]}" = webkit ] && grep -q "Out of bounds memory access" "$players/webkit.log"; then
-            sed "s/^/webkit (first try): /" "$players/webkit.log"
-            echo "webkit: the known WebKitGTK trap above; playing WebKitGTK once more"
-            /usr/bin/python3 "$root/tests/web/play.py" --engine webkit "$build/page" "$root/resources" >"$players/webkit.log" 2>&1 ||
-                failed+=(webkit)
+        name=${names[$i]}
+        if [[ $name == *webkit ]] && grep -q "Out of bounds memory access" "$players/$name.log"; then
+            sed "s/^/$name (first try): /" "$players/$name.log"
+            echo "$name: the known WebKitGTK trap above; playing WebKitGTK once more"
+            eval "${commands[$name]}" >"$players/$name.log" 2>&1 || failed+=("$name")
         else
             failed+=("${names[$i]}")
         fi
