@@ -210,7 +210,12 @@ const QuibbetLink = (() => {
     // where the line's first strong character is, centred in the label.
     function context(width, height) {
         const settings = { willReadFrequently: true };
-        const offscreen = typeof OffscreenCanvas === "function" && new OffscreenCanvas(width, height).getContext("2d", settings);
+        let offscreen = null;
+        try {
+            offscreen = new OffscreenCanvas(width, height).getContext("2d", settings);
+        } catch (error) {
+            // An engine without OffscreenCanvas, or without its 2D context.
+        }
         return offscreen || Object.assign(document.createElement("canvas"), { width, height }).getContext("2d", settings);
     }
 
