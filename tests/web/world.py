@@ -49,7 +49,7 @@ SAMPLE = """const [text, height] = arguments;
     sample.dir = "auto";
     sample.textContent = text;
     Object.assign(sample.style, { position: "fixed", left: "0px", top: "0px", width: "%dpx", height: height + "px",
-        lineHeight: height + "px", font: "20px " + QuibbetLink.ownFonts, color: "#000", background: "#fff",
+        lineHeight: height + "px", font: "20px " + (QuibbetLink.ownFonts || "sans-serif"), color: "#000", background: "#fff",
         textAlign: "center", whiteSpace: "pre", overflow: "hidden", zIndex: 10, margin: 0, padding: 0 });
     document.body.append(sample);
     await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));""" % LABEL
