@@ -205,15 +205,20 @@ def main():
         browser.load(server.url + fragment(entries))
         page = Page(browser)
         image = page.find_window()
+        said = None
         for number, (_, text) in enumerate(entries[:-1]):
             if number:
-                x, y, w, h = page.red(image)
+                # The dot, not the red of a flag in the line under it.
+                ox, oy = page.origin
+                dot_only = image.copy()
+                dot_only.paste((255, 255, 255), page.px((ox, oy + BAND[0], ox + WIDTH, oy + BAND[1])))
+                x, y, w, h = page.red(dot_only)
                 page.pointer(x + w / 2, y + h / 2)
                 image = wait_change(page, image)
                 if image is None:
                     fail("a click on the dot did not move the game on to line %d" % number)
-            wait_for("line %d on the page's accessible line" % number, lambda: browser.js(
-                'return document.getElementById("access-line").textContent') == unicodedata.normalize("NFC", text))
+            said = wait_for("line %d on the page's accessible line" % number, lambda: (lambda line: line != said and line)(
+                browser.js('return document.getElementById("access-line").textContent')))
             check_line(browser, page, page.shot("world-%02d" % number), number, text)
         no_console_error(browser, "the world's scripts")
         print("ok: %s draws all %d lines as its own text: real glyphs, shaped, right to left where they are, "
