@@ -17,8 +17,8 @@ through it. For each line:
   place, centred as the label centres, right to left where the line is;
   a stand-in, a box or Kai's 〓 is no such ink;
 - Arabic is joined and Devanagari forms its conjuncts: the line is narrower
-  than the same letters kept apart (U+200C between each), which the engine
-  draws unjoined, and Arabic in fewer pieces of ink;
+  than its letters each drawn alone, and Arabic is in fewer pieces of ink
+  than the same letters kept apart by U+200C;
 - emoji are in colour (but for the family, whose Noto glyph is grey);
 - the page's accessible line is the line's text.
 Set E2E_SHOTS to keep each line's picture and the engine's.
@@ -53,6 +53,12 @@ SAMPLE = """const [text, height] = arguments;
         textAlign: "center", whiteSpace: "pre", overflow: "hidden", zIndex: 10, margin: 0, padding: 0 });
     document.body.append(sample);
     await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));""" % LABEL
+
+
+# The advances of a line's letters, each drawn alone in the same fonts.
+APART = """const brush = document.createElement("canvas").getContext("2d");
+    brush.font = "20px " + (QuibbetLink.ownFonts || "sans-serif");
+    return Array.from(arguments[0]).reduce((sum, letter) => sum + brush.measureText(letter).width, 0);"""
 
 
 def ink_mask(image):
@@ -171,14 +177,20 @@ def check_line(browser, page, image, number, text):
 
     scripts = {unicodedata.name(c, "").split(" ")[0] for c in shown}
     if "ARABIC" in scripts or "DEVANAGARI" in scripts:
+        # Each letter drawn alone: Arabic's isolated forms, Devanagari's
+        # signs on a dotted circle and its consonants whole, each with its
+        # virama.
+        width_apart = browser.js(APART, shown)
+        width = gb[2] - gb[0]
+        print("%s: %d px wide; its letters each alone, %.0f px" % (what, width, width_apart))
+        if width > 0.9 * width_apart:
+            fail("%s: not shaped: %d px wide, its letters each alone %.0f px" % (what, width, width_apart))
+    if "ARABIC" in scripts:
+        # Kept apart by U+200C, the letters take their isolated forms.
         apart = sample(browser, page, "\u200c".join(shown), BAND[1] - BAND[0])
-        ab = ink_box(ink_mask(apart))
-        width, width_apart = gb[2] - gb[0], ab[2] - ab[0]
         joined, joined_apart = pieces(game_ink), pieces(ink_mask(apart))
-        print("%s: %d px wide in %d pieces; its letters kept apart, %d px in %d" % (what, width, joined, width_apart, joined_apart))
-        if width > 0.95 * width_apart:
-            fail("%s: not shaped: %d px wide, its letters apart %d px" % (what, width, width_apart))
-        if "ARABIC" in scripts and joined >= joined_apart:
+        print("%s: %d pieces of ink; its letters kept apart, %d" % (what, joined, joined_apart))
+        if joined >= joined_apart:
             fail("%s: not joined: %d pieces of ink, its letters apart %d" % (what, joined, joined_apart))
     # Noto Color Emoji draws a family joined by U+200D as a grey silhouette.
     if "\u200d" not in shown and any(unicodedata.category(c) == "So" and ord(c) >= 0x1F000 for c in shown):
