@@ -10,6 +10,9 @@
 #include "quibbetaccessible.h"
 #endif
 #include "uilanguage.h"
+#if defined(Q_OS_WASM)
+#include "pagebridge.h"
+#endif
 
 #include <QApplication>
 #include <QIcon>
@@ -19,12 +22,6 @@
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
 #include <clocale>
 #include <langinfo.h>
-#endif
-#if defined(Q_OS_WASM)
-#include <QPointer>
-#include <QScreen>
-#include <emscripten.h>
-#include <emscripten/bind.h>
 #endif
 
 namespace {
@@ -47,25 +44,7 @@ void useUtf8Characters()
 #endif
 }
 
-#if defined(Q_OS_WASM)
-// Qt draws the window's frame on the page and takes presses on its close
-// button from a mouse only; the page hands a finger's tap there to this.
-QPointer<QWidget> closable;
-void closeWindow()
-{
-    if (closable)
-        closable->close();
-}
-#endif
-
 } // namespace
-
-#if defined(Q_OS_WASM)
-EMSCRIPTEN_BINDINGS(quibbet)
-{
-    emscripten::function("quibbetClose", &closeWindow);
-}
-#endif
 
 int main(int argc, char *argv[])
 {
@@ -97,13 +76,8 @@ int main(int argc, char *argv[])
     // no frame, so no close button and no ending.
     window->showNormal();
 #if defined(Q_OS_WASM)
-    // The page's canvas is the screen, sized to the window with its frame:
-    // the frame sits in its middle, and once the last window has closed the
-    // page says the game is over.
-    window->move(window->pos() + window->screen()->availableGeometry().center() - window->frameGeometry().center());
-    closable = window.get();
-    QObject::connect(&app, &QGuiApplication::lastWindowClosed,
-                     [] { emscripten_run_script("if (typeof quibbetOver === 'function') quibbetOver();"); });
+    // The page hears the window, and plays it, from here on.
+    PageBridge::attach(window.get());
 #endif
     return app.exec();
 }
