@@ -23,6 +23,10 @@
 #include <clocale>
 #include <langinfo.h>
 #endif
+#if defined(Q_OS_WASM)
+#include <QColor>
+#include <QPalette>
+#endif
 
 namespace {
 
@@ -54,6 +58,15 @@ int main(int argc, char *argv[])
     // codecs to install.
     answerInfoOptions(argc, argv);
     QApplication app(argc, argv);
+#if defined(Q_OS_WASM)
+    // The web plugin draws an inactive window's title bar (the game's, behind
+    // the "I win!" box) in the inactive Dark colour and its title in the
+    // inactive Window one: Fusion's light grey on a mid grey, 2.3:1, lost on
+    // a phone. A darker bar reads at 5:1; the widgets keep their colours.
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Inactive, QPalette::Dark, QColor(0x66, 0x66, 0x66));
+    QApplication::setPalette(palette);
+#endif
     UiLanguage::install();
     refuseLeftoverArguments(QApplication::arguments());
     // Before any window opens: a script that cannot be played ends it here.

@@ -9,7 +9,7 @@
 # once read as a lintian that never ran.
 # usage: lintian.sh SOURCE_DIR
 set -euo pipefail
-check=$1/packaging/check-lintian.sh
+check=$1/tests/package/check-lintian.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 echo 'not an archive' >"$work/corrupt.deb"

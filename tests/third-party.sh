@@ -57,11 +57,11 @@ echo "ok: each download's notices hold what its Qt compiled, and nothing it left
 mkdir -p "$work/zip/game"
 cp "$work/windows.txt" "$work/zip/game/THIRD-PARTY.txt"
 (cd "$work/zip" && zip -qr ../good.zip game)
-bash "$src/packaging/check-notices.sh" "$work/good.zip" "$qt" >/dev/null || fail "the check refused good notices"
+bash "$src/tests/package/check-notices.sh" "$work/good.zip" "$qt" >/dev/null || fail "the check refused good notices"
 rm "$work/zip/game/THIRD-PARTY.txt" && echo game >"$work/zip/game/quibbet.exe"
 (cd "$work/zip" && zip -qr ../bare.zip game)
-! bash "$src/packaging/check-notices.sh" "$work/bare.zip" "$qt" 2>/dev/null || fail "the check passed a .zip with no notices"
+! bash "$src/tests/package/check-notices.sh" "$work/bare.zip" "$qt" 2>/dev/null || fail "the check passed a .zip with no notices"
 { cat "$work/windows.txt"; echo "LibJPEG-turbo, version 2"; } >"$work/zip/game/THIRD-PARTY.txt"
 (cd "$work/zip" && zip -qr ../extra.zip game)
-! bash "$src/packaging/check-notices.sh" "$work/extra.zip" "$qt" 2>/dev/null || fail "the check passed a notice for a library left out"
+! bash "$src/tests/package/check-notices.sh" "$work/extra.zip" "$qt" 2>/dev/null || fail "the check passed a notice for a library left out"
 echo "ok: the check passes a download with its notices and fails one without, or with one too many"

@@ -104,19 +104,28 @@ screen.addEventListener("contextmenu", (event) => event.preventDefault());
 
 // Qt's frame takes presses on its close button from a mouse only, so a
 // finger's tap on it (or just beside it: the button is small on a phone)
-// is handed to the game, which closes its window as the button would.
+// is handed to the game, which closes its window as the button would. A
+// mouse's press there is the game's too, and Qt never sees it: when the game
+// refuses that close and opens its box instead, Qt 6.4's frame stays drawn
+// as pressed, the close button alone, with neither title nor icon.
 const closeZone = { left: 612, right: 648, top: 0, bottom: 26 };
 const inCloseZone = (event) => event.offsetX >= closeZone.left && event.offsetX < closeZone.right &&
     event.offsetY >= closeZone.top && event.offsetY < closeZone.bottom;
 let closePress = null;
 screen.addEventListener("pointerdown", (event) => {
+    const mouse = event.pointerType === "mouse";
     // While scaled, the finger is the mouse already (above).
-    closePress = event.pointerType !== "mouse" && shown === 1 && inCloseZone(event) ? event.pointerId : null;
+    closePress = (mouse || shown === 1) && inCloseZone(event) ? event.pointerId : null;
+    if (closePress !== null && mouse)
+        event.stopImmediatePropagation();
 });
 screen.addEventListener("pointerup", (event) => {
-    if (event.pointerId === closePress && inCloseZone(event))
-        qtLoader.module().quibbetClose();
+    const pressed = event.pointerId === closePress;
     closePress = null;
+    if (pressed && event.pointerType === "mouse")
+        event.stopImmediatePropagation();
+    if (pressed && inCloseZone(event))
+        qtLoader.module().quibbetClose();
 });
 
 // Qt's loader says what went wrong in English, on the console; the player

@@ -161,14 +161,56 @@ def play(page, entries, steps, places, what, labels=None, shots_at=()):
     return image
 
 
-def verdict(page, what, box_text):
-    """Closes the wrapped game, reads the box back, ends it with OK."""
+def luminance(rgb):
+    """WCAG's relative luminance of sRGB colours, the last axis."""
+    c = numpy.asarray(rgb, dtype=float) / 255
+    c = numpy.where(c <= 0.03928, c / 12.92, ((c + 0.055) / 1.055) ** 2.4)
+    return c @ [0.2126, 0.7152, 0.0722]
+
+
+def title_bar(page, image):
+    """The frame's title bar: its picture, its ground's colour, and the mask of
+    what is drawn on it (the icon, the title, the close button)."""
+    ox, oy = page.origin
+    bar = numpy.asarray(image.crop(page.px((ox + 2, oy - 20, ox + WIDTH - 2, oy - 6))), dtype=numpy.int32)
+    colours, counts = numpy.unique(bar.reshape(-1, 3), axis=0, return_counts=True)
+    ground = colours[counts.argmax()]
+    return bar, ground, numpy.abs(bar - ground).sum(axis=2) > 60
+
+
+def inactive_title(page, active, inactive, what):
+    """The game's frame while the box is open over it: the same icon, title and
+    close button as when it was active, drawn legibly (WCAG's 4.5:1 between
+    the title and its bar)."""
+    _, _, drawn = title_bar(page, active)
+    bar, ground, seen = title_bar(page, inactive)
+    alike = numpy.count_nonzero(drawn & seen) / max(numpy.count_nonzero(drawn | seen), 1)
+    # The title's own pixels: right of the icon, left of the close button.
+    left, right = page.px((24, WIDTH / 2))
+    text = bar[:, left:right][seen[:, left:right]]
+    lum = lambda v: float(luminance(v))
+    ink = text[numpy.abs(luminance(text) - lum(ground)).argmax()] if len(text) else ground
+    contrast = (max(lum(ink), lum(ground)) + 0.05) / (min(lum(ink), lum(ground)) + 0.05)
+    print("%s: the inactive frame's title %s on %s, contrast %.1f:1; its drawing %.0f %% the active one's"
+          % (what, tuple(ink), tuple(ground), contrast, 100 * alike))
+    if contrast < 4.5 or alike < 0.7:
+        fail("%s: the inactive frame's title is not legible: contrast %.1f:1, %.0f %% of the active frame's drawing"
+             % (what, contrast, 100 * alike))
+
+
+def verdict(page, what, box_text, active=None):
+    """Closes the wrapped game, reads the box back, ends it with OK; with the
+    shot of the game's active window, sees its frame legible behind the box."""
     close_window(page)
     time.sleep(1)
     image = page.shot("%s-verdict" % what)
     client = box_client(image)
     if client is None:
         fail("%s: no box after closing the wrapped game" % what)
+    # Drawn at fewer pixels than the window's, a title's strokes blend into
+    # their bar: its contrast is read where it is drawn at a pixel or more.
+    if active is not None and page.scale >= 0.9:
+        inactive_title(page, active, image, what)
     s = page.scale
     if s < 0.9:
         # Drawn at fewer pixels than the window's (a narrow window at one

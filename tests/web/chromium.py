@@ -6,14 +6,24 @@ touch, the viewport meta honoured."""
 import tempfile
 
 from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 
+from game import console_on_failure
 from webdriven import WebDriven
 
 KEYS = {"Enter": "\n"}
+# Chromium's console gives an uncaught error's message and place alone: its
+# stack, where a trap's function is named, is logged as well.
+STACKS = """addEventListener("error", (event) => {
+    if (event.error && event.error.stack) console.error("stack of the error: " + event.error.stack);
+});
+addEventListener("unhandledrejection", (event) => {
+    if (event.reason && event.reason.stack) console.error("stack of the rejection: " + event.reason.stack);
+});"""
 
 
 def browser(language="zh-TW", phone=None, flags=(), window=(1280, 720)):
@@ -35,7 +45,9 @@ def browser(language="zh-TW", phone=None, flags=(), window=(1280, 720)):
         options.add_argument("--force-device-scale-factor=1")
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": STACKS})
+    return driver
 
 
 def turned(width, height):
@@ -47,6 +59,8 @@ def turned(width, height):
 
 class Chromium(WebDriven):
     name = "Chromium"
+    # The id the engine gives its mouse's pointer events.
+    mouse_id = 1
 
     def __init__(self, display=None, width=1280, height=720, phone=False, language="zh-TW", webgl=True, driver=None):
         self.touch = phone
@@ -57,6 +71,7 @@ class Chromium(WebDriven):
                 driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", turned(width, height))
         self.driver = driver
         self.version = "Chromium " + driver.capabilities["browserVersion"]
+        self.said = []
 
     def press(self, x, y, kind):
         actions = ActionBuilder(self.driver, mouse=PointerInput(kind, kind))
@@ -74,10 +89,17 @@ class Chromium(WebDriven):
 
     def errors(self):
         """The console's errors since the last ask."""
-        return [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+        entries = self.driver.get_log("browser")
+        self.said += ["%s %s" % (entry["level"], entry["message"]) for entry in entries]
+        return [entry["message"] for entry in entries if entry["level"] == "SEVERE"]
 
     def resize(self, width, height):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", turned(width, height))
 
     def quit(self):
+        try:
+            self.errors()
+        except WebDriverException:
+            pass  # a browser gone already has said all it will
+        console_on_failure(self.version, self.said)
         self.driver.quit()

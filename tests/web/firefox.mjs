@@ -38,7 +38,9 @@ page.on("console", (message) => {
     if (message.type() === "error")
         errors.push(message.text());
 });
-page.on("pageerror", (error) => errors.push(String(error)));
+// An uncaught error with its stack, where a trap's function is named.
+page.on("pageerror", (error) => errors.push(error.stack && !error.stack.startsWith(String(error))
+    ? String(error) + "\n" + error.stack : error.stack || String(error)));
 
 const ops = {
     load: async (url) => { await page.goto(url, { waitUntil: "load" }); await sized(); },

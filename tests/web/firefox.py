@@ -15,6 +15,8 @@ import tempfile
 
 from PIL import Image
 
+from game import console_on_failure
+
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.join(here, "..", "..")
 LANGUAGES = {"zh-TW": "zh-TW,zh", "zh-CN": "zh-CN,zh", "en-US": "en-US,en"}
@@ -22,6 +24,8 @@ LANGUAGES = {"zh-TW": "zh-TW,zh", "zh-CN": "zh-CN,zh", "en-US": "en-US,en"}
 
 class Firefox:
     name = "Firefox"
+    # The id the engine gives its mouse's pointer events.
+    mouse_id = 0
 
     def __init__(self, display, width, height, phone=False, language="zh-TW", webgl=True):
         self.touch = phone
@@ -40,6 +44,7 @@ class Firefox:
             ["node", os.path.join(here, "firefox.mjs"), json.dumps(options)], cwd=root,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=dict(os.environ, PUPPETEER_SKIP_DOWNLOAD="1"))
         self.version = "Firefox ESR " + self.call("version").split("/")[-1]
+        self.said = []
 
     def call(self, op, *args):
         self.process.stdin.write(json.dumps({"op": op, "args": list(args)}) + "\n")
@@ -74,13 +79,21 @@ class Firefox:
         self.call("key", name)
 
     def errors(self):
-        return self.call("errors")
+        told = self.call("errors")
+        self.said += told
+        return told
 
     def resize(self, width, height):
         self.call("resize", width, height)
 
     def quit(self):
         try:
+            if self.process.poll() is None:
+                try:
+                    self.errors()
+                except RuntimeError:
+                    pass  # a driver gone has said all it will
+            console_on_failure(self.version, self.said)
             self.process.stdin.write(json.dumps({"op": "quit", "args": []}) + "\n")
             self.process.stdin.close()
             self.process.wait(timeout=30)

@@ -38,6 +38,16 @@ def fail(message):
     sys.exit(1)
 
 
+def console_on_failure(name, said):
+    """A browser's whole console, every message with its stack, printed as it
+    quits while a failure is on its way out (a trap's function is in the
+    stack, and its first sign may be another check's failure)."""
+    if sys.exc_info()[1] is not None and said:
+        print("%s's console, whole:" % name, file=sys.stderr)
+        for message in said:
+            print("  " + message.replace("\n", "\n    "), file=sys.stderr)
+
+
 def wait_for(what, test, timeout=20):
     """test()'s first true value, asked every tenth of a second."""
     deadline = time.time() + timeout

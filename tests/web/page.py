@@ -22,6 +22,19 @@ BOX = """const canvas = document.getElementById("screen"), v = window.visualView
             window.devicePixelRatio, canvas.width, getComputedStyle(canvas).display !== "none"];"""
 
 
+# A mouse's press and moves on the canvas at offset x, y, where no window is:
+# what Qt is handed when a pointer it captured goes over the page's margin,
+# when the canvas has grown in a resize before the window moved, or when an
+# event comes after the last window closed.
+NOWHERE = """const [x, y, id] = arguments, canvas = document.getElementById("screen");
+    for (const type of ["pointerenter", "pointermove", "pointerdown", "pointermove", "pointerup", "pointerleave"]) {
+        const event = new PointerEvent(type, { pointerId: id, pointerType: "mouse", isPrimary: true, button: 0,
+            buttons: type === "pointerdown" ? 1 : 0, bubbles: !type.endsWith("enter") && !type.endsWith("leave") });
+        Object.defineProperties(event, { offsetX: { value: x }, offsetY: { value: y } });
+        canvas.dispatchEvent(event);
+    }"""
+
+
 def red_mask(pixels):
     return (pixels[:, :, 0] > 200) & (pixels[:, :, 1] < 90) & (pixels[:, :, 2] < 90)
 
@@ -114,6 +127,13 @@ class Page:
         touch = self.browser.touch if touch is None else touch
         (self.browser.tap if touch else self.browser.click)(cx, cy)
 
+    def nowhere(self, x, y, what):
+        """A mouse pressed and moved at the canvas's offset x, y (CSS px of its box as
+        laid out), where no window is: the game must take it in its stride."""
+        self.browser.js(NOWHERE, x, y, self.browser.mouse_id)
+        time.sleep(0.3)
+        no_console_error(self.browser, "%s, a press and moves where no window is" % what)
+
     def in_view(self, what):
         """The whole canvas, the window's frame and field, inside what the screen shows, and drawn
         at no less than the resolution it is shown at. Returns the scale the page shows CSS pixels at."""
@@ -128,6 +148,31 @@ class Page:
         if drawn < width * min(scale * ratio, ratio) - 2:
             fail("%s: the window is drawn at %d pixels for %.0f on the screen: blown up" % (what, drawn, width * scale * ratio))
         return scale * width / FRAME[0]
+
+
+# What lies outside the layout viewport, and what of the page's own parts
+# (the game's box as shown, the links under it) lies outside what is shown.
+OVERFLOW = """const view = document.documentElement, v = window.visualViewport;
+    const out = [];
+    if (view.scrollWidth > view.clientWidth || view.scrollHeight > view.clientHeight)
+        out.push("the page is " + view.scrollWidth + " x " + view.scrollHeight + " in a layout of "
+                 + view.clientWidth + " x " + view.clientHeight);
+    for (const id of ["game", "links"]) {
+        const r = document.getElementById(id).getBoundingClientRect();
+        const left = r.left - v.offsetLeft, top = r.top - v.offsetTop;
+        if (left < -0.5 || top < -0.5 || left + r.width > v.width + 0.5 || top + r.height > v.height + 0.5)
+            out.push("#" + id + " at " + [left, top, r.width, r.height].map((n) => n.toFixed(1))
+                     + " in a view of " + v.width.toFixed(1) + " x " + v.height.toFixed(1));
+    }
+    return out;"""
+
+
+def no_overflow(browser, what):
+    """Nothing past the layout (no scroll bar), and the box and the links under
+    it whole in what the screen shows, with the accessible layer in place."""
+    out = browser.js(OVERFLOW)
+    if out:
+        fail("%s overflows: %s" % (what, "; ".join(out)))
 
 
 def no_grey(browser, what):

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Plays the web page through in a real browser engine, as a player would.
 
-usage: play.py [--engine chromium|firefox|webkit] PAGE_DIR RESOURCES_DIR
+usage: play.py [--engine chromium|firefox|webkit] [--only desktop] PAGE_DIR RESOURCES_DIR
        play.py --screenshot ENGINE PAGE_DIR PNG   (the README's picture of the phone)
 
 Serves PAGE_DIR on localhost under a nested path and plays it in one engine,
@@ -37,9 +37,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Chromium  # noqa: E402
 from checks import check_dot, close_window, frame_controls, over_in, play, read_line, verdict  # noqa: E402
 from firefox import Firefox  # noqa: E402
-from game import BOX_TEXT, SAYS, dodges, fail, fragment, script, short, wait_for  # noqa: E402
+from game import BOX_TEXT, FRAME, SAYS, dodges, fail, fragment, script, short, wait_for  # noqa: E402
 from offline import offline  # noqa: E402
-from page import Page, no_console_error, no_grey, shown, wait_change, wait_game_over  # noqa: E402
+from page import Page, no_console_error, no_grey, no_overflow, shown, wait_change, wait_game_over  # noqa: E402
 from serve import Display, Server  # noqa: E402
 from webkit import WebKit  # noqa: E402
 
@@ -89,6 +89,8 @@ def desktop(engine, url, entries):
         if scale != 1 or page.scale != 1:
             fail("the desktop does not show the window one to one")
         page.shot("desktop-step-0", "desktop")
+        # Before any window was under the pointer, on the page's margin.
+        page.nowhere(-20, -20, "the desktop before any press")
         check_dot(page, image, 0, entries[0][0], [])
         # The window's size is fixed: its frame offers no maximise button.
         if frame_controls(page, image) != 1:
@@ -96,9 +98,12 @@ def desktop(engine, url, entries):
                  % frame_controls(page, image))
         read_line(page, image, "the first line", entries[0][1])
         labels = {}
-        play(page, entries, n - 1, dodges(n), "desktop", labels, (9, 14))
+        active = play(page, entries, n - 1, dodges(n), "desktop", labels, (9, 14))
+        no_overflow(browser, "the desktop")
         print("ok: desktop, %d clicks with the mouse, every dot where the script puts it" % (n - 1))
-        verdict(page, "desktop", BOX_TEXT)
+        verdict(page, "desktop", BOX_TEXT, active)
+        # The box pressed last is gone, and the window under it closed.
+        page.nowhere(FRAME[0] / 2, FRAME[1] / 2, "the desktop after the box closed")
         over_in(browser, "zh-TW", "the desktop's game-over page")
         print("ok: desktop, closed after the wrap, 'I win!', OK, then the game-over page")
 
@@ -159,8 +164,8 @@ def linked(engine, url, entries, screen):
         if seen < 25:
             fail("%s shows the dot %.1f CSS px across" % (what, seen))
         read_line(page, image, "the first line on %s" % what, lines[0][1])
-        play(page, lines, n - 1, dodges(n), screen)
-        verdict(page, screen, BOX_TEXT)
+        active = play(page, lines, n - 1, dodges(n), screen)
+        verdict(page, screen, BOX_TEXT, active)
         print("ok: %s at %.3f, the dot %.1f CSS px across, %d %s to the wrap, the close, 'I win!', OK, game over"
               % (what, scale, seen, n - 1, "taps" if browser.touch else "clicks"))
         if screen == "phone":
@@ -177,6 +182,7 @@ def turn(browser, page, lines):
     places = dodges(len(lines))
     image = play(page, lines, 1, places, "turned")
     browser.resize(844, 390)
+    page.nowhere(FRAME[0] + 20, FRAME[1] + 20, "the phone turning")
     time.sleep(1)
     scale = page.in_view("the phone on its side")
     image = page.shot("phone-side", "phone-side-screen")
@@ -288,9 +294,12 @@ def main():
         screenshot(sys.argv[2], os.path.abspath(sys.argv[3]), sys.argv[4])
         return
     args = sys.argv[1:]
-    name = "chromium"
+    name, only = "chromium", None
     if args[0] == "--engine":
         name, args = args[1], args[2:]
+    # The desktop's play alone, again and again (bench/webkit-traps.py).
+    if args[0] == "--only":
+        only, args = args[1], args[2:]
     page_dir, resources = os.path.abspath(args[0]), args[1]
     with open(os.path.join(page_dir, "index.html"), encoding="utf-8") as f:
         html = f.read()
@@ -301,6 +310,8 @@ def main():
     server, engine = Server(page_dir), Engine(name)
     try:
         desktop(engine, server.url, entries)
+        if only == "desktop":
+            return
         for screen in ("phone", "side", "narrow"):
             linked(engine, server.url, entries, screen)
         bad_input(engine, server.url)

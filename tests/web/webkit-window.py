@@ -8,7 +8,9 @@ takes part of it).
 usage: webkit-window.py --automation   (as WebKitWebDriver starts it)
 Set from webkit.py: QUIBBET_WEBKIT_SIZE=WIDTHxHEIGHT (CSS px),
 QUIBBET_WEBKIT_LANGUAGE, QUIBBET_WEBKIT_WEBGL=0 to turn WebGL off, and
-QUIBBET_WEBKIT_CONSOLE, a file that gets the console's errors, one a line."""
+QUIBBET_WEBKIT_CONSOLE, a file that gets the console's errors, one JSON
+string a line, an uncaught error's stack with it."""
+import json
 import os
 
 import gi
@@ -28,14 +30,17 @@ context.set_preferred_languages([os.environ.get("QUIBBET_WEBKIT_LANGUAGE", "zh-T
 content = WebKit2.UserContentManager()
 content.register_script_message_handler("console")
 content.connect("script-message-received::console",
-                lambda _manager, message: console.write(message.get_js_value().to_string().replace("\n", " ") + "\n"))
+                lambda _manager, message: console.write(json.dumps(message.get_js_value().to_string()) + "\n"))
 content.add_script(WebKit2.UserScript(
     """(() => {
         const say = (text) => window.webkit.messageHandlers.console.postMessage(String(text));
         const error = console.error;
         console.error = (...args) => { say(args.join(" ")); error.apply(console, args); };
-        addEventListener("error", (event) => say(event.message || "error loading " + (event.target.src || event.target.href)), true);
-        addEventListener("unhandledrejection", (event) => say("Unhandled Promise Rejection: " + event.reason));
+        // JavaScriptCore's stack leaves the message out: both are said.
+        const told = (error) => error && error.stack ? String(error) + "\n" + error.stack : String(error);
+        addEventListener("error", (event) => say(event.error ? event.message + "\n" + (event.error.stack || "")
+            : event.message || "error loading " + (event.target.src || event.target.href)), true);
+        addEventListener("unhandledrejection", (event) => say("Unhandled Promise Rejection: " + told(event.reason)));
         addEventListener("securitypolicyviolation", (event) => say("refused by the policy: " + event.blockedURI));
     })();""",
     WebKit2.UserContentInjectedFrames.ALL_FRAMES, WebKit2.UserScriptInjectionTime.START, None, None))

@@ -8,6 +8,7 @@ touch actions as mouse events, so a tap here is synthetic: a finger's
 pointer events dispatched at the point, which the page takes as a finger's.
 They carry the mouse's pointer id: Qt captures the pointer it is pressed
 with, and a made-up finger is no pointer the engine knows."""
+import json
 import os
 import subprocess
 import tempfile
@@ -17,6 +18,7 @@ from selenium.common.exceptions import NoSuchWindowException
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.webkitgtk.service import Service
 
+from game import console_on_failure
 from webdriven import WebDriven
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -30,6 +32,8 @@ TAP = """const [x, y] = arguments, target = document.elementFromPoint(x, y);
 
 class WebKit(WebDriven):
     name = "WebKitGTK"
+    # The id the engine gives its mouse's pointer events.
+    mouse_id = 1
 
     def __init__(self, display, width, height, phone=False, language="zh-TW", webgl=True):
         self.touch = phone
@@ -53,6 +57,7 @@ class WebKit(WebDriven):
              "print('%d.%d.%d' % (WebKit2.get_major_version(), WebKit2.get_minor_version(), WebKit2.get_micro_version()))"],
             capture_output=True, text=True, check=True).stdout.strip()
         self.seen = 0
+        self.said = []
 
     def click(self, x, y):
         actions = ActionBuilder(self.driver)
@@ -72,12 +77,16 @@ class WebKit(WebDriven):
         self.console.seek(self.seen)
         lines = self.console.read()
         self.seen += len(lines.encode("utf-8"))
-        return lines.splitlines()
+        told = [json.loads(line) for line in lines.splitlines()]
+        self.said += told
+        return told
 
     def resize(self, width, height):
         self.driver.set_window_size(width, height)
 
     def quit(self):
+        self.errors()
+        console_on_failure(self.version, self.said)
         try:
             self.driver.quit()
         except NoSuchWindowException:

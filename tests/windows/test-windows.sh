@@ -7,7 +7,7 @@
 # wine on a private Xvfb, runs the unit tests and plays the .exe end to end
 # with the same player as the Linux build, once more in English; packs the
 # Windows .zip and shows that it comes out the same when linked again.
-#   packaging/windows/test-windows.sh HOST_BUILD_DIR
+#   tests/windows/test-windows.sh HOST_BUILD_DIR
 # HOST_BUILD_DIR is a Linux build with tests, for the player's probe.
 # The Windows build goes to build-windows/ beside it; set E2E_SHOTS to keep
 # screenshots.
@@ -18,7 +18,7 @@ build=$root/build-windows
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 
-# shellcheck source=../../tests/e2e/xsession.sh
+# shellcheck source=../e2e/xsession.sh
 . "$root/tests/e2e/xsession.sh"
 need x86_64-w64-mingw32-g++-posix ninja "$wine" "$wineserver"
 
@@ -35,7 +35,7 @@ cmake --build "$build" -j2 >"$work/build.log" || { tail -n 40 "$work/build.log" 
 zip=$(bash "$root/packaging/pack-twice.sh" "$build" quibbet.exe) || fail "the Windows .zip is not reproducible"
 unzip -l "$zip" | grep -q ' ostra-quibbet-[^/]*-windows-x64/quibbet.exe$' || fail "the .zip holds no quibbet.exe at its top"
 echo "ok: $(basename "$zip") holds the .exe and comes out the same when linked and packed again"
-bash "$root/packaging/check-notices.sh" "$zip" "$qt"
+bash "$root/tests/package/check-notices.sh" "$zip" "$qt"
 
 # A throwaway wine, kept running between the programs so each starts quickly.
 export WINEPREFIX=$work/wine WINEDEBUG=-all

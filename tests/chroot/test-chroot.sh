@@ -5,7 +5,7 @@
 # Runs this checkout's tests in a fresh Debian chroot, as a new machine
 # would: debootstrap from the mirror this system already takes its packages
 # from, a clone of this checkout inside, and nothing cached. Needs root.
-#   packaging/test-chroot.sh RELEASE [tests|unit|ci]
+#   tests/chroot/test-chroot.sh RELEASE [tests|unit|ci]
 # RELEASE is a Debian code name (bookworm for 12, trixie for 13).
 #   tests  the README's test command: install-deps, the build, every test (the default)
 #   unit   the same, with only the unit tests after the build
@@ -14,7 +14,7 @@
 # Prints the time each took. The chroot goes to a scratch folder and is
 # removed afterwards.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 release=${1:?usage: test-chroot.sh RELEASE [tests|unit|ci]}
 mode=${2:-tests}
 fail() { echo "FAIL: $*" >&2; exit 1; }

@@ -12,10 +12,10 @@
 # usage: test-package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 probe=$build/bin/probe
 
-# shellcheck source=../tests/e2e/xsession.sh
+# shellcheck source=../e2e/xsession.sh
 . "$root/tests/e2e/xsession.sh"
 need cpack dpkg-deb lintian file desktop-file-validate apt-get
 
@@ -24,7 +24,7 @@ rm -f "$build"/ostra-quibbet_*.deb
 deb=$(ls "$build"/ostra-quibbet_*.deb)
 dpkg-deb --field "$deb" Package Version Section Depends Recommends
 
-bash "$root/packaging/check-lintian.sh" "$deb" || fail "the package does not pass lintian"
+bash "$root/tests/package/check-lintian.sh" "$deb" || fail "the package does not pass lintian"
 
 # What it holds, unpacked where it harms nothing.
 dpkg-deb -x "$deb" "$work/root"

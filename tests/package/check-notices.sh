@@ -6,7 +6,7 @@
 # against that Qt: the LGPL-3.0's text, Qt's notice with the Debian source it
 # was built from, and a notice for each library that Qt bundles exactly when
 # that Qt built it, as its installed Qt6Bundled* libraries say.
-#   packaging/check-notices.sh ZIP QT_PREFIX
+#   tests/package/check-notices.sh ZIP QT_PREFIX
 set -euo pipefail
 zip=$1
 qt=$2
