@@ -5,6 +5,9 @@
 #include "quibbet.h"
 
 #include "kaiface.h"
+#if defined(Q_OS_WASM)
+#include "browserline.h"
+#endif
 #include "scene.h"
 
 #include <QCloseEvent>
@@ -13,6 +16,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#if defined(Q_OS_WASM)
+#include <QPixmap>
+#endif
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -89,7 +95,22 @@ void Quibbet::build()
 void Quibbet::setText(const QString &text)
 {
     // Each step ends here: the label announces its new name itself.
-    label->setText(text);
+    line = text;
+    bool drawnByPage = false;
+#if defined(Q_OS_WASM)
+    // A line with characters the page's Kai faces lack is the browser's to
+    // draw; the label shows its picture where Qt's text would be. The label
+    // takes its width from the layout, before the window's first show too.
+    if (BrowserLine::needed(label, text)) {
+        layout()->activate();
+        const QPixmap drawn = BrowserLine::drawn(label, text);
+        drawnByPage = !drawn.isNull();
+        if (drawnByPage)
+            label->setPixmap(drawn);
+    }
+#endif
+    if (!drawnByPage)
+        label->setText(text);
     emit lineChanged(text);
     // The scene repaints only the dot's old and new boxes; the ring lies
     // outside both.
@@ -99,7 +120,7 @@ void Quibbet::setText(const QString &text)
 
 QString Quibbet::text() const
 {
-    return label->text();
+    return line;
 }
 
 QLabel *Quibbet::lineLabel() const

@@ -67,6 +67,8 @@ private:
 
     Scene *scene;
     QLabel *label;
+    // The line the dot speaks, also where the label shows it as a picture.
+    QString line;
     bool watchingExposure = false;
     // The box has been answered: the window may close.
     bool verdictGiven = false;

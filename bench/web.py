@@ -96,4 +96,5 @@ def main():
           % (mb(game[2]), mb(floor[2]), game[2] / floor[2]))
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -17,8 +17,11 @@ const QuibbetLink = (() => {
     // The label's width in the game's 640 px window, at the label's 20 px:
     // a wider line is cut at both ends.
     const labelWidth = 616;
-    // What the game shows for a character that neither face has.
-    const stand_in = "\u3013";
+    const labelPixels = 20;
+    // The page's faces are Kai's alone. A line with a character they lack is
+    // drawn by the browser's own text engine (app/web/browserline.cpp), in
+    // the player's own fonts: these, at the label's size.
+    const ownFonts = "sans-serif";
 
     class Problem extends Error {
         // kind: "damaged" or "over"; what: the limit passed, for "over".
@@ -90,12 +93,20 @@ const QuibbetLink = (() => {
         }
     }
 
-    // Unicode characters, as the loader counts them: one emoji is one.
+    // Unicode characters, as the loader counts them: one emoji is one, and
+    // so is each part of a family joined by U+200D or each half of a flag.
     function characters(text) {
         let count = 0;
         for (const _ of text)
             ++count;
         return count;
+    }
+
+    // What a reader counts as one character: a family, a flag, a letter
+    // with its accents. (Code points where a browser has no segmenter.)
+    const segmenter = typeof Intl === "object" && Intl.Segmenter ? new Intl.Segmenter() : null;
+    function graphemes(text) {
+        return segmenter ? Array.from(segmenter.segment(text), (part) => part.segment) : Array.from(text);
     }
 
     // The entries, read as the game's loader reads a player's script, or a
@@ -129,9 +140,12 @@ const QuibbetLink = (() => {
             const kind = parseInt(dotType.textContent, 10);
             if (kind < 0 || kind > 2)
                 throw new Problem("damaged");
-            if (characters(text.textContent) > limits.characters)
+            // A letter and its accent typed apart is the same letter, which
+            // the faces hold whole.
+            const line = text.textContent.normalize("NFC");
+            if (characters(line) > limits.characters)
                 throw new Problem("over", "characters");
-            entries.push({ kind, text: text.textContent });
+            entries.push({ kind, text: line, composed: line !== text.textContent });
         }
         if (!entries.length)
             throw new Problem("damaged");
@@ -163,29 +177,77 @@ const QuibbetLink = (() => {
         return facesPromise;
     }
 
-    // What the texts need beyond the built-in face: the slices to load, and
-    // the characters that no face has.
+    // What the texts need beyond the built-in face: the slices to load for
+    // the lines that Kai draws whole, and the characters, whole as a reader
+    // sees them, that no Kai face has: their lines the browser draws, and
+    // they need no slice.
     function needs(known, texts) {
         const slices = new Set();
         const missing = new Set();
-        for (const text of texts)
-            for (const c of text) {
-                if (c === "\n" || c === "\r" || c === "\t" || known.builtin.has(c))
-                    continue;
-                const entry = known.slice.get(c);
-                if (entry)
-                    slices.add(entry);
-                else
-                    missing.add(c);
-            }
-        if (missing.size && !known.builtin.has(stand_in))
-            slices.add(known.slice.get(stand_in));
+        for (const text of texts) {
+            const mine = new Set();
+            let kai = true;
+            for (const part of graphemes(text.normalize("NFC")))
+                for (const c of part) {
+                    if (c === "\n" || c === "\r" || c === "\t" || known.builtin.has(c))
+                        continue;
+                    const entry = known.slice.get(c);
+                    if (entry) {
+                        mine.add(entry);
+                    } else {
+                        missing.add(part);
+                        kai = false;
+                    }
+                }
+            if (kai)
+                mine.forEach((entry) => slices.add(entry));
+        }
         return { slices: Array.from(slices), missing: Array.from(missing) };
     }
 
-    function withStandIns(texts, missing) {
-        const gone = new Set(missing);
-        return texts.map((text) => Array.from(text, (c) => gone.has(c) ? stand_in : c).join(""));
+    // A line in the player's own fonts, as the game's label shows it: the
+    // browser's fonts, shaping and colour emoji, laid out right to left
+    // where the line's first strong character is, centred in the label.
+    function context(width, height) {
+        const settings = { willReadFrequently: true };
+        let offscreen = null;
+        try {
+            offscreen = new OffscreenCanvas(width, height).getContext("2d", settings);
+        } catch (error) {
+            // An engine without OffscreenCanvas, or without its 2D context.
+        }
+        return offscreen || Object.assign(document.createElement("canvas"), { width, height }).getContext("2d", settings);
+    }
+
+    function inOwnFonts(brush, text, pixels, direction) {
+        brush.font = pixels + "px " + ownFonts;
+        brush.direction = direction || "ltr";
+        brush.textAlign = "center";
+        brush.textBaseline = "alphabetic";
+        return brush.measureText(text);
+    }
+
+    // Its width, as the script page measures it.
+    function lineWidth(text, pixels) {
+        return inOwnFonts(context(1, 1), text, pixels || labelPixels).width;
+    }
+
+    // How far its ink reaches above and below the baseline, in whole pixels.
+    function lineInk(text, pixels) {
+        const metrics = inOwnFonts(context(1, 1), text, pixels);
+        return { above: Math.ceil(metrics.actualBoundingBoxAscent), below: Math.ceil(metrics.actualBoundingBoxDescent) };
+    }
+
+    // The line drawn in width x height device pixels, ratio of them to a
+    // pixel of the label's, the baseline at baseline label pixels: an
+    // ImageData, whose pixels are RGBA, not premultiplied.
+    function drawLine(text, { pixels, colour, direction, width, height, baseline, ratio }) {
+        const brush = context(width, height);
+        brush.scale(ratio, ratio);
+        inOwnFonts(brush, text, pixels, direction);
+        brush.fillStyle = colour;
+        brush.fillText(text, width / ratio / 2, baseline);
+        return brush.getImageData(0, 0, width, height);
     }
 
     // Shows why a link cannot be played, over whatever the page shows, with
@@ -220,7 +282,7 @@ const QuibbetLink = (() => {
     }
 
     // Plays the fragment's script in index.html: checks the link, fetches the
-    // slices of the larger face its lines need, hands the game the script and
+    // slices of the larger face its Kai lines need, hands the game the script and
     // the faces as files (the script through the same --script that a desktop
     // player uses), and says who wrote the words. A link that cannot be played
     // shows why, with a way to the game's own script. start() loads the game.
@@ -235,12 +297,10 @@ const QuibbetLink = (() => {
             bytes = await decode(location.hash);
             const entries = parse(bytes);
             const need = needs(await faces(), entries.map((entry) => entry.text));
-            // The game gets the link's own bytes, unless some characters must
-            // be stood in for.
-            if (need.missing.length) {
-                const texts = withStandIns(entries.map((entry) => entry.text), need.missing);
-                bytes = new TextEncoder().encode(toXml(entries.map((entry, i) => ({ kind: entry.kind, text: texts[i] }))));
-            }
+            // The game gets the link's own bytes, unless its accents must be
+            // composed.
+            if (entries.some((entry) => entry.composed))
+                bytes = new TextEncoder().encode(toXml(entries));
             slices = await Promise.all(need.slices.map((entry) => fetch(entry.file).then((response) => {
                 if (!response.ok)
                     throw new Error(entry.file + ": " + response.status);
@@ -272,8 +332,8 @@ const QuibbetLink = (() => {
         start();
     }
 
-    return { limits, prefix, labelWidth, stand_in, Problem, encode, decode, parse, toXml, faces, needs,
-             withStandIns, characters, play, refused };
+    return { limits, prefix, labelWidth, labelPixels, ownFonts, Problem, encode, decode, parse, toXml, faces, needs,
+             characters, graphemes, lineWidth, lineInk, drawLine, play, refused };
 })();
 
 if (typeof module === "object")

@@ -45,10 +45,14 @@ const facesReady = QuibbetLink.faces().then((faces) => {
     document.documentElement.style.setProperty("--kai", families.map((family) => '"' + family + '"').join(", "));
 });
 document.documentElement.style.setProperty("--kai", '"Quibbet Kai"');
+// A line the Kai faces cannot draw whole, the game's page draws in the
+// browser's own fonts: the field shows it so.
+document.documentElement.style.setProperty("--own", QuibbetLink.ownFonts);
 
 function entries() {
+    // Composed, as the game's page hands a link's lines to the game.
     const list = Array.from(lines.children, (item) => ({
-        kind: Number(item.querySelector(".kind").value), text: item.querySelector(".text").value }));
+        kind: Number(item.querySelector(".kind").value), text: item.querySelector(".text").value.normalize("NFC") }));
     return list.concat([closing]);
 }
 
@@ -61,6 +65,8 @@ function addLine(entry, after) {
     kind.value = entry.kind;
     const field = item.querySelector(".text");
     field.value = entry.text;
+    // Right to left where the line begins so, as the game lays it out.
+    field.dir = "auto";
     item.querySelector(".remove").title = text.makeRemove;
     lines.insertBefore(item, after ? after.nextSibling : null);
     return item;
@@ -78,13 +84,17 @@ function setScript(list) {
     changed();
 }
 
-// Measured as the game lays the line out: the face at the label's 20 px,
-// advances as they are (the web's Qt does not hint them), against the
-// label's width.
+// Measured as the game lays the line out: in Kai at the label's 20 px,
+// advances as they are (the web's Qt does not hint them), or, where Kai
+// lacks a character, in the fonts the browser draws that line with, against
+// the label's width.
 const canvas = document.createElement("canvas").getContext("2d");
 async function width(line) {
     await facesReady;
-    const slices = QuibbetLink.needs(known, [line]).slices;
+    const need = QuibbetLink.needs(known, [line]);
+    if (need.missing.length)
+        return QuibbetLink.lineWidth(line.normalize("NFC"));
+    const slices = need.slices;
     await Promise.all([builtInFace.load()].concat(slices.map((slice) => sliceFaces.get(slice.file).load())));
     canvas.font = "20px " + families.map((family) => '"' + family + '"').join(", ");
     return canvas.measureText(line).width;
@@ -98,7 +108,7 @@ async function changed() {
     await facesReady;
     let problem = "";
     for (const item of lines.children) {
-        const line = item.querySelector(".text").value;
+        const line = item.querySelector(".text").value.normalize("NFC");
         const flags = [];
         const wide = await width(line) > QuibbetLink.labelWidth;
         if (mine !== generation)
@@ -109,9 +119,12 @@ async function changed() {
             flags.push(text.makeTooWide);
         if (long)
             flags.push(text.makeTooLong);
+        // Each as a reader sees it, a family or a flag whole, and what it is
+        // made of.
         if (missing.length)
-            flags.push(text.makeMissing + missing.map((c) =>
-                c + " (U+" + c.codePointAt(0).toString(16).toUpperCase().padStart(4, "0") + ")").join(" "));
+            flags.push(text.makeMissing + missing.map((part) => part + " (" + Array.from(part, (c) =>
+                "U+" + c.codePointAt(0).toString(16).toUpperCase().padStart(4, "0")).join(" ") + ")").join(" "));
+        item.classList.toggle("own", missing.length > 0);
         item.classList.toggle("wide", wide);
         item.classList.toggle("long", long);
         item.querySelector(".flags").textContent = flags.join(" · ");

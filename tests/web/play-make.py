@@ -15,9 +15,11 @@ dot where the script puts it and each line read back by OCR, closes the game
 and reads the box's text, and later holds the whole box, "I win!" included,
 to the game's own. Then links made on the page: rare characters drawn in Kai (OCR) with only the
 slices of the larger face they need fetched, and none for a link without
-them; a character that no face has drawn as the stand-in and named on the
-script page; a line the page calls too wide cut off in the game and one it
-lets pass drawn whole; markup shown as its characters; damaged, truncated
+them; characters that no Kai face has named on the script page as a reader
+sees them (a family emoji whole, an accent typed apart as its letter), their
+fields in the fonts the game's page draws them with, and in the game drawn
+by the browser, not stood in for; a line the page calls too wide cut off in
+the game and one it lets pass drawn whole, in Kai and in the browser's fonts; markup shown as its characters; damaged, truncated
 and over-limit links refused in the player's language (Traditional Chinese
 and English) with a way back to the game, and a script at every limit played; and the built-in script's
 link played step by step to the same pixels as the game's own page, which
@@ -81,21 +83,45 @@ def main():
         print("ok: closed after the wrap, the box with its text, then the game-over page")
         print("ok: a link needing no other face fetched none")
 
-        # The script page flags what will not show as written.
+        # The script page flags what will not show as written, and names what
+        # Kai lacks as a reader sees it: a family whole, an accent typed
+        # apart as its letter.
         wide, narrow = "點" * 31, "點" * 30
         rare = "春眠不覺曉，處處聞啼鳥。"
+        family = "\U0001F468\u200d\U0001F469\u200d\U0001F467"
         webdriver.ActionChains(maker).click(maker.find_element(By.ID, "empty")).send_keys(
-            narrow, Keys.ENTER, wide, Keys.ENTER, rare, Keys.ENTER, "한").perform()
-        rows = wait_for("the flags", lambda: (lambda r: r if "wide" in r[1].get_attribute("class") else None)(
+            narrow, Keys.ENTER, wide, Keys.ENTER, rare, Keys.ENTER, "한", Keys.ENTER, "Cafe\u0301", Keys.ENTER).perform()
+        # Beyond the keys a driver can type.
+        maker.execute_script("const field = document.querySelector('#lines li:last-child .text');"
+                             "field.value = arguments[0]; field.dispatchEvent(new Event('input', { bubbles: true }));", family)
+        rows = wait_for("the flags", lambda: (lambda r: r if len(r) == 6 and "wide" in r[1].get_attribute("class")
+                                              and r[5].find_element(By.CLASS_NAME, "flags").text else None)(
             maker.find_elements(By.CSS_SELECTOR, "#lines li")))
         flagged = [("wide" in row.get_attribute("class"), row.find_element(By.CLASS_NAME, "flags").text) for row in rows]
-        if flagged[0] != (False, "") or not flagged[1][0] or flagged[2] != (False, "") or "한" not in flagged[3][1]:
+        if (flagged[0] != (False, "") or not flagged[1][0] or flagged[2] != (False, "") or "한" not in flagged[3][1]
+                or "é (U+00E9)" not in flagged[4][1] or "U+0301" in flagged[4][1]
+                or family + " (U+1F468 U+200D U+1F469 U+200D U+1F467)" not in flagged[5][1]
+                or flagged[5][1].count("U+1F468") != 1):
             fail("the script page flags %r" % flagged)
+        # Its field shows such a line in the fonts the game's page draws it with.
+        fonts = maker.execute_script("return Array.from(document.querySelectorAll('#lines li .text'),"
+                                     " (field) => getComputedStyle(field).fontFamily)")
+        own = maker.execute_script("return QuibbetLink.ownFonts")
+        if any("Quibbet Kai" not in font for font in fonts[:3]) or any(font != own for font in fonts[3:]):
+            fail("the script page's fields are in %r; Kai's lines in Kai, the others in %r" % (fonts, own))
         save(maker, "too-wide")
-        print("ok: the script page flags the 31-character line as too wide, and names 한 as in no face")
+        print("ok: the script page flags the 31-character line as too wide, and names 한, é and the family "
+              "as not in Kai, each whole, in fields in the fonts the game draws them with")
 
-        # Rare characters, the stand-in, and the width as the game draws it.
-        link = make_link(maker, [(0, rare), (0, "한"), (0, "點"), (0, "\u3013"), (0, narrow), (0, wide), (0, "")])
+        # Rare characters, a line Kai lacks, and the width as the game draws it,
+        # in Kai and in the browser's own fonts.
+        thai = "อย่ากดฉันนะ "
+        fits = maker.execute_script("const [line, most] = arguments; let n = 1;"
+                                    " while (QuibbetLink.lineWidth(line.repeat(n + 1).trim()) <= most) ++n; return n;",
+                                    thai, 616)
+        thai_narrow, thai_wide = (thai * fits).strip(), (thai * (fits + 1)).strip()
+        link = make_link(maker, [(0, rare), (0, "한"), (0, "點"), (0, "\u3013"), (0, narrow), (0, wide),
+                                 (0, thai_narrow), (0, thai_wide), (0, "")])
         page, image = open_game(player, link, words)
         save(player, "rare")
         read_line(page, image, rare)
@@ -103,22 +129,26 @@ def main():
         wanted = {entry["file"] for entry in faces["slices"] if set(entry["chars"]) & beyond}
         if set(slices_fetched(player)) != wanted:
             fail("the rare line fetched %s, it needs %s" % (slices_fetched(player), sorted(wanted)))
-        print("ok: the rare line reads back in Kai, with the %d slices it needs fetched (%s)"
+        print("ok: the rare line reads back in Kai, with the %d slices it needs fetched (%s), and none for 한"
               % (len(wanted), ", ".join(sorted(wanted))))
         image = next_step(page, image)
-        missing = label(image, page.origin)
+        hangul = label(image, page.origin)
+        if ink(image, page.origin) is None:
+            fail("a character Kai lacks is not drawn at all")
         image = next_step(page, next_step(page, image))
-        if label(image, page.origin).tobytes() != missing.tobytes() or ink(image, page.origin) is None:
-            fail("a character in no face is not drawn as the stand-in")
-        image = next_step(page, image)
-        left, right = ink(image, page.origin)
-        if left < 14 or right > 626:
-            fail("the line the page lets pass is cut off in the game: ink from %d to %d" % (left, right))
-        image = next_step(page, image)
-        left, right = ink(image, page.origin)
-        if left > 13 or right < 626:
-            fail("the line the page calls too wide is drawn whole in the game: ink from %d to %d" % (left, right))
-        print("ok: a character in no face is drawn as the stand-in; the widths are the game's")
+        if label(image, page.origin).tobytes() == hangul.tobytes():
+            fail("a character Kai lacks is drawn as the stand-in")
+        for _ in range(2):
+            image = next_step(page, image)
+            left, right = ink(image, page.origin)
+            if left < 14 or right > 626:
+                fail("the line the page lets pass is cut off in the game: ink from %d to %d" % (left, right))
+            image = next_step(page, image)
+            left, right = ink(image, page.origin)
+            if left > 13 or right < 626:
+                fail("the line the page calls too wide is drawn whole in the game: ink from %d to %d" % (left, right))
+        print("ok: a character Kai lacks is drawn, not stood in for; the widths are the game's, in Kai and "
+              "in the browser's fonts (%d Thai words fit, %d do not)" % (fits, fits + 1))
 
         # Markup is its characters.
         link = make_link(maker, [(0, "<b>hi</b> & <i>you</i>"), (0, "")])
