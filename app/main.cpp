@@ -101,6 +101,7 @@ int main(int argc, char *argv[])
     // the frame sits in its middle, and once the last window has closed the
     // page says the game is over.
     window->move(window->pos() + window->screen()->availableGeometry().center() - window->frameGeometry().center());
+    emscripten_run_script("if (typeof quibbetShown === 'function') quibbetShown();");
     closable = window.get();
     QObject::connect(&app, &QGuiApplication::lastWindowClosed,
                      [] { emscripten_run_script("if (typeof quibbetOver === 'function') quibbetOver();"); });

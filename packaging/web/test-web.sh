@@ -7,8 +7,9 @@
 # the same when linked and packed again, and plays the page through in
 # Chromium, Firefox ESR and WebKitGTK side by side (tests/web/play.py); in
 # Chromium makes a script on the script page and plays it from its link,
-# plays the page by keys alone, read from its accessibility tree, and taps
-# the dot faster than the game ticks.
+# plays the page by keys alone, read from its accessibility tree, taps
+# the dot faster than the game ticks, and holds the game's download back to
+# look at the window's picture and press its dot before the game is on.
 #   packaging/web/test-web.sh
 # The build goes to build-web/, the page to build-web/page/ and the download
 # to build-web/ostra-quibbet-<version>-web.zip. Set E2E_SHOTS to keep
@@ -71,6 +72,7 @@ done
 player make /usr/bin/python3 "$root/tests/web/play-make.py" "$build/page"
 player access /usr/bin/python3 "$root/tests/web/access.py" "$build/page" "$root/resources"
 player burst node "$root/tests/web/burst.mjs" "$build/page"
+player early /usr/bin/python3 "$root/tests/web/early.py" "$build/page" "$root/resources"
 wait
 failed=()
 for i in "${!names[@]}"; do
