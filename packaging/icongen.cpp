@@ -207,10 +207,11 @@ QString windowPath(const QString &language)
     return QStringLiteral("packaging/icons/window-%1.png").arg(language);
 }
 
+// In full colour: a palette of 256 would round the title bar's blue off to
+// another one.
 QImage windowPicture(const QLocale &language)
 {
-    return WindowPicture::draw(language, windowScale)
-        .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    return WindowPicture::draw(language, windowScale);
 }
 
 // A drawn picture (the card, the window) as it survives another Qt's or font

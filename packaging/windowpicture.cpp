@@ -8,13 +8,14 @@
 #include "quibbet.h"
 
 #include <QFont>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLayout>
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 
 namespace WindowPicture {
 
@@ -24,7 +25,9 @@ namespace {
 // decorations), in the page's own face, which is the only one it has.
 void drawFrame(QPainter *painter, const QSize &frame, const QString &title, const QIcon &icon)
 {
-    const QPalette palette = QGuiApplication::palette();
+    // The page's Qt has no theme: its colours are its style's own, whatever
+    // theme the machine that draws the picture has.
+    const QPalette palette = QApplication::style()->standardPalette();
     painter->fillRect(QRect(QPoint(), frame), Qt::white);
     // Two lines of bevel round the edge, light at the top left.
     const int w = frame.width(), h = frame.height();
