@@ -75,8 +75,11 @@ QImage draw(const QLocale &language, int scale)
     QImage image(frame * scale, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.scale(scale, scale);
-    // The page's only face is the Kai one, and Qt writes the title in it.
-    painter.setFont(QFont(QStringLiteral("AR PL UKai TW")));
+    // The page's only face is the Kai one, and Qt writes the title in it, at
+    // its default 12 points on a screen of 96 dpi, whatever the screen here.
+    QFont titleFont(QStringLiteral("AR PL UKai TW"));
+    titleFont.setPixelSize(16);
+    painter.setFont(titleFont);
     drawFrame(&painter, frame, window.windowTitle(), DiscIcon::icon());
     // QWidget's render, with the label; the view's own draws only the scene.
     window.QWidget::render(&painter, inside, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);

@@ -9,8 +9,7 @@ usage: early.py PAGE_DIR RESOURCES_DIR
 On a 1280 x 720 desktop and on a 390 x 844 phone at 3 device pixels to one:
 the picture of the window shows while the game downloads, and it is the
 same picture as Qt's first frame, in the same place (the whole box compared,
-cell by cell, within the anti-aliasing of another font engine; on the phone
-but for the frame's title, which Qt 6.4 writes larger there). Then, on
+cell by cell, within the anti-aliasing of another font engine). Then, on
 each, a press on the picture's dot before the game is on: the page says
 that it is kept, and the game starts on its second line.
 """
@@ -31,9 +30,6 @@ from serve import Files, Quiet  # noqa: E402
 # The first dot's middle in the frame's pixels: the window's middle, below
 # the frame's title.
 DOT = (FRAME[0] / 2, 26 + 480 / 2)
-# The frame's title between its icon and its close button, in the frame's
-# pixels.
-TITLE = (20, 4, 628, 22)
 # The game's box in the screenshot's pixels: where the page lays it out and
 # the scale it is shown at.
 BOX = """const r = document.getElementById("game").getBoundingClientRect(), v = window.visualViewport;
@@ -119,10 +115,6 @@ def looks(page_dir, phone, what):
             after.save(os.path.join(shots, "web-early-%s-qt.png" % what))
         if before.size != after.size:
             fail("%s: the box is %s before the game and %s after" % (what, before.size, after.size))
-        if phone:
-            k = before.width / FRAME[0]
-            title = tuple(int(round(v * k)) for v in TITLE)
-            before.paste(after.crop(title), title[:2])
         difference = same_picture(before, after)
         if difference > 40:
             fail("%s: the window's picture is not Qt's first frame: a cell's colour differs by %.0f of 255"
