@@ -67,19 +67,23 @@ EMSCRIPTEN_BINDINGS(quibbet)
 }
 #endif
 
-int main(int argc, char *argv[])
+namespace {
+
+// What main sets up once the application object is there, part by part, in
+// the order it must happen.
+struct Start
 {
-    useUtf8Characters();
-    // Qt 6 reads every 8-bit string of the program as UTF-8 already (the
-    // build makes MSVC store the literals that way too), so there are no
-    // codecs to install.
-    answerInfoOptions(argc, argv);
-    QApplication app(argc, argv);
+    DotInfoSource ownScript;
+    bool playsOwnScript = false;
+    std::unique_ptr<Quibbet> window;
+};
+
+void readLanguageAndScript(Start *start)
+{
     UiLanguage::install();
     refuseLeftoverArguments(QApplication::arguments());
     // Before any window opens: a script that cannot be played ends it here.
-    DotInfoSource ownScript;
-    const bool playsOwnScript = loadScriptOption(QApplication::arguments(), &ownScript);
+    start->playsOwnScript = loadScriptOption(QApplication::arguments(), &start->ownScript);
     // Desktop shells find the installed icon and name through this.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBET_APP_ID));
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
@@ -88,23 +92,63 @@ int main(int argc, char *argv[])
     // window icon would replace.
     QApplication::setWindowIcon(DiscIcon::icon());
 #endif
+}
 
+void makeWindow(Start *start)
+{
 #if QT_CONFIG(accessibility)
     QuibbetAccessible::install();
 #endif
-    const auto window = playsOwnScript ? std::make_unique<Quibbet>(ownScript) : std::make_unique<Quibbet>();
+    start->window = start->playsOwnScript ? std::make_unique<Quibbet>(start->ownScript) : std::make_unique<Quibbet>();
+}
+
+void showWindow(Start *start)
+{
+    Quibbet *window = start->window.get();
     // Not show(): in a browser that means full screen, the whole canvas and
     // no frame, so no close button and no ending.
     window->showNormal();
 #if defined(Q_OS_WASM)
     // The page's canvas is the screen, sized to the window with its frame:
-    // the frame sits in its middle, and once the last window has closed the
-    // page says the game is over.
+    // the frame sits in its middle. The page then lets go of its picture of
+    // the window, and once the last window has closed it says the game is over.
     window->move(window->pos() + window->screen()->availableGeometry().center() - window->frameGeometry().center());
     emscripten_run_script("if (typeof quibbetShown === 'function') quibbetShown();");
-    closable = window.get();
-    QObject::connect(&app, &QGuiApplication::lastWindowClosed,
+    closable = window;
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed,
                      [] { emscripten_run_script("if (typeof quibbetOver === 'function') quibbetOver();"); });
+#endif
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    useUtf8Characters();
+    // Qt 6 reads every 8-bit string of the program as UTF-8 already (the
+    // build makes MSVC store the literals that way too), so there are no
+    // codecs to install.
+    answerInfoOptions(argc, argv);
+    QApplication app(argc, argv);
+#if defined(Q_OS_WASM)
+    // A phone counts every task of its page over 50 ms as a stall: on the
+    // page each part of the start is a task of its own, each handed to the
+    // browser's next turn (a zero timeout) once the one before is done. The
+    // page's event loop returns to the browser from exec() at once, and
+    // main's frame stays, so the parts run after it.
+    static Start start;
+    emscripten_async_call([](void *) {
+        readLanguageAndScript(&start);
+        emscripten_async_call([](void *) {
+            makeWindow(&start);
+            emscripten_async_call([](void *) { showWindow(&start); }, nullptr, 0);
+        }, nullptr, 0);
+    }, nullptr, 0);
+#else
+    Start start;
+    readLanguageAndScript(&start);
+    makeWindow(&start);
+    showWindow(&start);
 #endif
     return app.exec();
 }
