@@ -10,6 +10,9 @@
 #include "quibbetaccessible.h"
 #endif
 #include "uilanguage.h"
+#if defined(Q_OS_WASM)
+#include "pagebridge.h"
+#endif
 
 #include <QApplication>
 #include <QIcon>
@@ -21,10 +24,7 @@
 #include <langinfo.h>
 #endif
 #if defined(Q_OS_WASM)
-#include <QPointer>
-#include <QScreen>
 #include <emscripten.h>
-#include <emscripten/bind.h>
 #endif
 
 namespace {
@@ -46,28 +46,6 @@ void useUtf8Characters()
         qputenv("LC_CTYPE", "C.UTF-8");
 #endif
 }
-
-#if defined(Q_OS_WASM)
-// Qt draws the window's frame on the page and takes presses on its close
-// button from a mouse only; the page hands a finger's tap there to this.
-QPointer<QWidget> closable;
-void closeWindow()
-{
-    if (closable)
-        closable->close();
-}
-#endif
-
-} // namespace
-
-#if defined(Q_OS_WASM)
-EMSCRIPTEN_BINDINGS(quibbet)
-{
-    emscripten::function("quibbetClose", &closeWindow);
-}
-#endif
-
-namespace {
 
 // What main sets up once the application object is there, part by part, in
 // the order it must happen.
@@ -104,19 +82,12 @@ void makeWindow(Start *start)
 
 void showWindow(Start *start)
 {
-    Quibbet *window = start->window.get();
     // Not show(): in a browser that means full screen, the whole canvas and
     // no frame, so no close button and no ending.
-    window->showNormal();
+    start->window->showNormal();
 #if defined(Q_OS_WASM)
-    // The page's canvas is the screen, sized to the window with its frame:
-    // the frame sits in its middle. The page then lets go of its picture of
-    // the window, and once the last window has closed it says the game is over.
-    window->move(window->pos() + window->screen()->availableGeometry().center() - window->frameGeometry().center());
-    emscripten_run_script("if (typeof quibbetShown === 'function') quibbetShown();");
-    closable = window;
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed,
-                     [] { emscripten_run_script("if (typeof quibbetOver === 'function') quibbetOver();"); });
+    // The page hears the window, and plays it, from here on.
+    PageBridge::attach(start->window.get());
 #endif
 }
 

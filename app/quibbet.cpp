@@ -5,12 +5,6 @@
 #include "quibbet.h"
 
 #include "kaiface.h"
-#if defined(Q_OS_WASM)
-#include "pagebridge.h"
-#endif
-#if QT_CONFIG(accessibility)
-#include "quibbetaccessible.h"
-#endif
 #include "scene.h"
 
 #include <QCloseEvent>
@@ -89,9 +83,6 @@ void Quibbet::build()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 #endif
 
-#if defined(Q_OS_WASM)
-    PageBridge::attach(scene);
-#endif
     scene->nextDot();
 }
 
@@ -99,14 +90,7 @@ void Quibbet::setText(const QString &text)
 {
     // Each step ends here: the label announces its new name itself.
     label->setText(text);
-#if QT_CONFIG(accessibility)
-    QuibbetAccessible::dotMoved(this);
-#endif
-#if defined(Q_OS_WASM)
-    // Qt 6.4 has no accessibility on the web: the page keeps its own.
-    PageBridge::showLine(text);
-    PageBridge::showDot(this);
-#endif
+    emit lineChanged(text);
     // The scene repaints only the dot's old and new boxes; the ring lies
     // outside both.
     if (hasFocus())
@@ -118,15 +102,14 @@ QString Quibbet::text() const
     return label->text();
 }
 
-QGraphicsItem *Quibbet::dot() const
+QLabel *Quibbet::lineLabel() const
 {
-    const QList<QGraphicsItem *> items = scene->items();
-    return items.isEmpty() ? nullptr : items.first();
+    return label;
 }
 
 QRect Quibbet::dotOnScreen() const
 {
-    const QGraphicsItem *item = dot();
+    const QGraphicsItem *item = scene->dot();
     if (!item)
         return QRect();
     const QRect inViewport = mapFromScene(item->sceneBoundingRect()).boundingRect();
@@ -162,11 +145,9 @@ void Quibbet::focusInEvent(QFocusEvent *event)
 {
     QGraphicsView::focusInEvent(event);
     viewport()->update();
-#if QT_CONFIG(accessibility)
-    // Qt tells screen readers of the window's focus after this handler; the
-    // dot's comes after that, so the reader lands on the dot.
-    QMetaObject::invokeMethod(this, [this] { QuibbetAccessible::dotFocused(this); }, Qt::QueuedConnection);
-#endif
+    // Qt tells screen readers of the window's focus after this handler; told
+    // after that, a reader lands on the dot.
+    QMetaObject::invokeMethod(this, &Quibbet::focused, Qt::QueuedConnection);
 }
 
 void Quibbet::focusOutEvent(QFocusEvent *event)
@@ -183,7 +164,7 @@ void Quibbet::drawForeground(QPainter *painter, const QRectF &rect)
     // dot, which rings itself; a second ring drawn here would only blur it.
     return;
 #endif
-    const QGraphicsItem *item = dot();
+    const QGraphicsItem *item = scene->dot();
     if (!item || !hasFocus())
         return;
     const QRectF box = item->sceneBoundingRect();
@@ -217,46 +198,44 @@ bool Quibbet::eventFilter(QObject *watched, QEvent *event)
     return QGraphicsView::eventFilter(watched, event);
 }
 
-#if defined(Q_OS_WASM)
 void Quibbet::moveEvent(QMoveEvent *event)
 {
     QGraphicsView::moveEvent(event);
-    PageBridge::showDot(this);
+    emit dotMoved();
 }
-#endif
 
 void Quibbet::closeEvent(QCloseEvent *event)
 {
-#if defined(Q_OS_WASM)
-    if (verdictGiven) {
-        QGraphicsView::closeEvent(event);
-        return;
-    }
-#endif
-    if (scene->isRepeated()) {
-        // The title is the same in every language.
-        const QString title = QStringLiteral("I win!");
-        const QString text = tr("哈哈，果然說重覆的話你就會把我關掉~~");
-#if defined(Q_OS_WASM)
-        // A browser tab has no nested event loop to run a modal box in (Qt
-        // 6.4 would need asyncify for one): the box opens on its own over the
-        // window, which closes with it, and the game ends, as the last window
-        // closes. Until then the page shows the game behind the box, not Qt's
-        // empty grey screen.
-        auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        connect(box, &QMessageBox::finished, this, [this] {
-            PageBridge::hideBox();
-            verdictGiven = true;
-            close();
-        });
-        box->open();
-        PageBridge::showBox(box);
+    if (scene->isRepeated() && !verdictGiven && !declareVictory()) {
         event->ignore();
         return;
-#else
-        QMessageBox::information(this, title, text, QMessageBox::Ok, QMessageBox::NoButton);
-#endif
     }
     QGraphicsView::closeEvent(event);
+}
+
+bool Quibbet::declareVictory()
+{
+    // The title is the same in every language.
+    const QString title = QStringLiteral("I win!");
+    const QString text = tr("哈哈，果然說重覆的話你就會把我關掉~~");
+#if defined(Q_OS_WASM)
+    // A browser tab has no nested event loop to run a modal box in (Qt 6.4
+    // would need asyncify for one): the box opens on its own over the window,
+    // which closes with it, and the game ends, as the last window closes.
+    // Until then the page shows the game behind the box, not Qt's empty grey
+    // screen.
+    auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this] {
+        emit boxClosed();
+        verdictGiven = true;
+        close();
+    });
+    box->open();
+    emit boxOpened(box);
+    return false;
+#else
+    QMessageBox::information(this, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+    return true;
+#endif
 }

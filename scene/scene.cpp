@@ -66,24 +66,24 @@ void Scene::nextDot()
     const QPen pen(red);
     const QBrush brush(red, Qt::SolidPattern);
 
-    QRectF rect(-dotSize / 2, -dotSize / 2, dotSize, dotSize);
+    QRectF box(-dotSize / 2, -dotSize / 2, dotSize, dotSize);
     switch (entry.dotType) {
     case DotInfo::Pinpoint:
-        rect = QRectF(-pinpointSize / 2, -pinpointSize / 2, pinpointSize, pinpointSize);
+        box = QRectF(-pinpointSize / 2, -pinpointSize / 2, pinpointSize, pinpointSize);
         break;
     case DotInfo::Dodging: {
         // The first draw places the dot vertically, the second horizontally.
         const quint32 r1 = random.generate();
         const quint32 r2 = random.generate();
-        rect.moveTo(int(r2 % dodgeSpan) - dodgeOffset, int(r1 % dodgeSpan) - dodgeOffset);
+        box.moveTo(int(r2 % dodgeSpan) - dodgeOffset, int(r1 % dodgeSpan) - dodgeOffset);
         break;
     }
     default:
         break;
     }
 
-    QGraphicsEllipseItem *dot = addEllipse(rect, pen, brush);
-    dot->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    QGraphicsEllipseItem *item = addEllipse(box, pen, brush);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
 
     emit textChanged(entry.text);
 }
@@ -119,10 +119,16 @@ bool Scene::isRepeated() const
     return source.isRepeated();
 }
 
+QGraphicsItem *Scene::dot() const
+{
+    // The field holds nothing but the dot.
+    const QList<QGraphicsItem *> all = items();
+    return all.isEmpty() ? nullptr : all.first();
+}
+
 void Scene::pressDot()
 {
     // Its next tick takes it, the same way it takes a click.
-    const QList<QGraphicsItem *> dots = items();
-    if (!dots.isEmpty())
-        dots.first()->setSelected(true);
+    if (QGraphicsItem *item = dot())
+        item->setSelected(true);
 }

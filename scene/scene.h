@@ -10,6 +10,7 @@
 #include <QGraphicsScene>
 #include <QRandomGenerator>
 
+class QGraphicsItem;
 class QTimer;
 
 // The play field: one red dot, moved on by one script entry each time the
@@ -30,6 +31,8 @@ public:
     // that entry's text.
     void nextDot();
     bool isRepeated() const;
+    // The dot the player sees now, if any.
+    QGraphicsItem *dot() const;
 
     // Lets the scene take presses, or not: a view says no while nobody can
     // see the dot, and a press made then waits until it says yes again.

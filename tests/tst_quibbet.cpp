@@ -113,6 +113,7 @@ private slots:
     void closingBeforeTheWrapShowsNothing();
     void closingAfterTheWrapDeclaresVictory();
     void screenReadersFindTheLineAndTheDot();
+    void observersHearEachStepAndMove();
     void playsAPlayersScript();
     void pressesWithoutAPointer_data();
     void pressesWithoutAPointer();
@@ -282,6 +283,41 @@ void TestQuibbet::screenReadersFindTheLineAndTheDot()
              qPrintable(QStringLiteral("the dot's box is centred at %1,%2").arg(box.center().x()).arg(box.center().y())));
     QVERIFY(box.width() >= 50 && box.width() <= 52);
     QCOMPARE(view->childAt(middle.x(), middle.y()), dot);
+}
+
+// What the page's layer hears: each line with the dot that speaks it, in its
+// new place at once, and the dot's place again when the window moves.
+void TestQuibbet::observersHearEachStepAndMove()
+{
+    Quibbet window(everyKind());
+    QList<QPair<QString, QRect>> steps;
+    connect(&window, &Quibbet::lineChanged, &window,
+            [&](const QString &text) { steps.append({text, window.dotOnScreen()}); });
+    QList<QRect> moves;
+    connect(&window, &Quibbet::dotMoved, &window, [&] { moves.append(window.dotOnScreen()); });
+    QSignalSpy focused(&window, &Quibbet::focused);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(focused.count(), 1);
+
+    QRect before = window.dotOnScreen();
+    for (const QString &line : {QStringLiteral("pinpoint"), QStringLiteral("dodging")}) {
+        window.pressDot();
+        QTRY_COMPARE(window.text(), line);
+        // Heard once, with the new dot in its place already.
+        QCOMPARE(steps, (QList<QPair<QString, QRect>>{{line, window.dotOnScreen()}}));
+        QVERIFY(steps.first().second != before);
+        before = steps.first().second;
+        steps.clear();
+    }
+
+    const QRect dodged = window.dotOnScreen();
+    moves.clear();
+    window.move(window.pos() + QPoint(30, 20));
+    QTRY_VERIFY(!moves.isEmpty());
+    QCOMPARE(moves.last(), dodged.translated(30, 20));
+    QVERIFY(steps.isEmpty());
+    QCOMPARE(focused.count(), 1);
 }
 
 void TestQuibbet::playsAPlayersScript()

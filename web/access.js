@@ -6,7 +6,7 @@
 // the page keeps its own layer, on from the start: the dot's line in a polite
 // live region, a real button over the dot and one over the frame's close
 // button, and the closing box as an alert dialog. The game tells it every
-// change (app/pagebridge.cpp); the buttons press through the game's own
+// change (app/web/pagebridge.cpp); the buttons press through the game's own
 // entries. Pointers go through the layer to the canvas, so a click is the
 // game's as ever. Needs strings.js; page.js calls shown() as its state changes.
 "use strict";

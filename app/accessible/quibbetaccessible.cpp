@@ -26,11 +26,16 @@ QuibbetAccessible::QuibbetAccessible(Quibbet *window)
     // The cache owns the dot's interface from here on, and gives it the id
     // that screen readers know it by.
     , dotId(QAccessible::registerAccessibleInterface(dot))
+    // Not a QObject: the window carries the connections, and this ends them.
+    , stepped(QObject::connect(window, &Quibbet::lineChanged, window, [this] { replaceDot(); }))
+    , focusCame(QObject::connect(window, &Quibbet::focused, window, [this] { dotFocused(); }))
 {
 }
 
 QuibbetAccessible::~QuibbetAccessible()
 {
+    QObject::disconnect(stepped);
+    QObject::disconnect(focusCame);
     QAccessible::deleteAccessibleInterface(dotId);
 }
 
@@ -39,16 +44,15 @@ void QuibbetAccessible::install()
     QAccessible::installFactory(makeInterface);
 }
 
-void QuibbetAccessible::dotMoved(Quibbet *window)
+Quibbet *QuibbetAccessible::view() const
 {
-    if (!QAccessible::isActive())
-        return;
-    if (auto *view = static_cast<QuibbetAccessible *>(QAccessible::queryAccessibleInterface(window)))
-        view->replaceDot();
+    return static_cast<Quibbet *>(widget());
 }
 
 void QuibbetAccessible::replaceDot()
 {
+    if (!QAccessible::isActive())
+        return;
     // Each step puts a new dot in the scene, and readers meet a new object
     // for it: Qt 6.4 tells them of a changed name or description only by a
     // reference to the object, from which Orca reads nothing aloud, but it
@@ -58,27 +62,25 @@ void QuibbetAccessible::replaceDot()
     const QAccessible::Id oldId = dotId;
     QAccessibleEvent gone(dot, QAccessible::ObjectDestroyed);
     QAccessible::updateAccessibility(&gone);
-    dot = new DotAccessible(static_cast<Quibbet *>(widget()));
+    dot = new DotAccessible(view());
     dotId = QAccessible::registerAccessibleInterface(dot);
     QAccessible::deleteAccessibleInterface(oldId);
     QAccessibleEvent made(dot, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&made);
-    dotFocused(static_cast<Quibbet *>(widget()));
+    dotFocused();
 }
 
-void QuibbetAccessible::dotFocused(Quibbet *window)
+void QuibbetAccessible::dotFocused()
 {
-    if (!QAccessible::isActive() || !window->hasFocus())
+    if (!QAccessible::isActive() || !view()->hasFocus())
         return;
-    if (QAccessibleInterface *view = QAccessible::queryAccessibleInterface(window)) {
-        QAccessibleEvent event(view->child(1), QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
+    QAccessibleEvent event(dot, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 QAccessibleInterface *QuibbetAccessible::label() const
 {
-    return QAccessible::queryAccessibleInterface(widget()->findChild<QLabel *>());
+    return QAccessible::queryAccessibleInterface(view()->lineLabel());
 }
 
 int QuibbetAccessible::childCount() const

@@ -5,9 +5,9 @@
 #include "pagebridge.h"
 
 #include "quibbet.h"
-#include "scene.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -17,7 +17,7 @@
 
 namespace {
 
-QPointer<Scene> pressable;
+QPointer<Quibbet> game;
 QPointer<QMessageBox> openBox;
 
 // A page without access.js hears nothing.
@@ -45,40 +45,22 @@ EM_JS(void, pageBoxClosed, (), {
         QuibbetAccess.boxClosed();
 });
 
+// The page shows its game-over state, with a new game to start.
+// The window is on: the page lets go of its picture of it.
+EM_JS(void, pageShown, (), {
+    if (typeof quibbetShown === "function")
+        quibbetShown();
+});
+
+EM_JS(void, pageOver, (), {
+    if (typeof quibbetOver === "function")
+        quibbetOver();
+});
+
 // A rectangle on the widget's screen, from the screen's own corner.
 QRect onScreen(const QRect &global, const QWidget *widget)
 {
     return global.translated(-widget->screen()->geometry().topLeft());
-}
-
-void pressDot()
-{
-    if (pressable)
-        pressable->pressDot();
-}
-
-void answerBox()
-{
-    if (!openBox)
-        return;
-    // Exactly what a click on the box's own OK does.
-    if (QAbstractButton *ok = openBox->button(QMessageBox::Ok))
-        ok->click();
-}
-
-} // namespace
-
-EMSCRIPTEN_BINDINGS(quibbet_page)
-{
-    emscripten::function("quibbetPress", &pressDot);
-    emscripten::function("quibbetAnswer", &answerBox);
-}
-
-namespace PageBridge {
-
-void attach(Scene *scene)
-{
-    pressable = scene;
 }
 
 void showLine(const QString &text)
@@ -86,6 +68,8 @@ void showLine(const QString &text)
     pageLine(text.toUtf8().constData());
 }
 
+// Where the window draws its dot now, in the coordinates of Qt's screen,
+// which is the page's canvas, and the window's frame around it.
 void showDot(const Quibbet *window)
 {
     const QRect dot = window->dotOnScreen();
@@ -99,6 +83,7 @@ void showDot(const Quibbet *window)
             title, screen.width(), screen.height());
 }
 
+// The closing box, open over the window; the page answers it through its OK.
 void showBox(QMessageBox *box)
 {
     openBox = box;
@@ -117,6 +102,60 @@ void hideBox()
 {
     openBox = nullptr;
     pageBoxClosed();
+}
+
+void pressDot()
+{
+    if (game)
+        game->pressDot();
+}
+
+void answerBox()
+{
+    if (!openBox)
+        return;
+    // Exactly what a click on the box's own OK does.
+    if (QAbstractButton *ok = openBox->button(QMessageBox::Ok))
+        ok->click();
+}
+
+// Qt draws the window's frame on the page and takes presses on its close
+// button from a mouse only; the page hands a finger's tap there to this.
+void closeWindow()
+{
+    if (game)
+        game->close();
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(quibbet_page)
+{
+    emscripten::function("quibbetPress", &pressDot);
+    emscripten::function("quibbetAnswer", &answerBox);
+    emscripten::function("quibbetClose", &closeWindow);
+}
+
+namespace PageBridge {
+
+void attach(Quibbet *window)
+{
+    game = window;
+    // The page's canvas is the screen, sized to the window with its frame:
+    // the frame sits in its middle.
+    window->move(window->pos() + window->screen()->availableGeometry().center() - window->frameGeometry().center());
+    QObject::connect(window, &Quibbet::lineChanged, window, [window](const QString &text) {
+        showLine(text);
+        showDot(window);
+    });
+    QObject::connect(window, &Quibbet::dotMoved, window, [window] { showDot(window); });
+    QObject::connect(window, &Quibbet::boxOpened, window, &showBox);
+    QObject::connect(window, &Quibbet::boxClosed, window, &hideBox);
+    // Once the last window has closed the page says the game is over.
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] { pageOver(); });
+    showLine(window->text());
+    showDot(window);
+    pageShown();
 }
 
 } // namespace PageBridge

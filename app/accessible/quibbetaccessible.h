@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QMetaObject>
 
 class DotAccessible;
 class Quibbet;
@@ -12,7 +13,8 @@ class Quibbet;
 // What assistive technology finds in the game window: the line of text the
 // dot speaks and the dot itself, in place of the view's unnamed viewport and
 // scroll bars. Qt makes one when a screen reader first asks, through the
-// factory installed by install(); until then it costs nothing.
+// factory installed by install(); until then it costs nothing. From then on
+// it listens to the window, and tells readers of each new dot.
 class QuibbetAccessible : public QAccessibleWidget
 {
 public:
@@ -20,11 +22,6 @@ public:
     ~QuibbetAccessible() override;
 
     static void install();
-    // Tells listeners that a new dot has taken the old one's place, if any
-    // are listening.
-    static void dotMoved(Quibbet *window);
-    // Tells listeners that the dot has the keyboard focus, if it still has.
-    static void dotFocused(Quibbet *window);
 
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
@@ -33,9 +30,16 @@ public:
     QAccessibleInterface *focusChild() const override;
 
 private:
+    Quibbet *view() const;
     QAccessibleInterface *label() const;
+    // Tells listeners that a new dot has taken the old one's place, if any
+    // are listening.
     void replaceDot();
+    // Tells listeners that the dot has the keyboard focus, if it still has.
+    void dotFocused();
 
     DotAccessible *dot;
     QAccessible::Id dotId;
+    QMetaObject::Connection stepped;
+    QMetaObject::Connection focusCame;
 };
