@@ -186,7 +186,7 @@ window.fetch = (...args) => settle(download(...args).then((response) => {
     return response;
 }));
 function start() {
-    qtLoader = makeLoader();
+    qtLoader = qtLoader || makeLoader();
     // Qt 6.4's loader calls its module's onAbort when a download fails (a
     // reload cuts one off) before it has set one up: given here, it says so
     // on the page. The loader keeps that module's settings on the window.
@@ -231,7 +231,12 @@ function quibbetShown() {
 if (location.hash.length > 1) {
     const link = document.createElement("script");
     link.src = "link.js";
-    link.onload = () => QuibbetLink.play(start);
+    // The link's script goes into the settings that making the loader
+    // sets up, so here the loader is made first.
+    link.onload = () => {
+        qtLoader = makeLoader();
+        QuibbetLink.play(start);
+    };
     link.onerror = () => fail(QuibbetStrings.text.linkDamaged);
     document.head.append(link);
 } else {
