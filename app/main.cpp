@@ -26,6 +26,7 @@
 #if defined(Q_OS_WASM)
 #include <QColor>
 #include <QPalette>
+#include <emscripten.h>
 #endif
 
 namespace {
@@ -48,6 +49,50 @@ void useUtf8Characters()
 #endif
 }
 
+// What main sets up once the application object is there, part by part, in
+// the order it must happen.
+struct Start
+{
+    DotInfoSource ownScript;
+    bool playsOwnScript = false;
+    std::unique_ptr<Quibbet> window;
+};
+
+void readLanguageAndScript(Start *start)
+{
+    UiLanguage::install();
+    refuseLeftoverArguments(QApplication::arguments());
+    // Before any window opens: a script that cannot be played ends it here.
+    start->playsOwnScript = loadScriptOption(QApplication::arguments(), &start->ownScript);
+    // Desktop shells find the installed icon and name through this.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBET_APP_ID));
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    // On Windows the window takes the executable's icon resource instead, and
+    // on macOS the Dock shows the bundle's icon, up to 512 px, which a drawn
+    // window icon would replace.
+    QApplication::setWindowIcon(DiscIcon::icon());
+#endif
+}
+
+void makeWindow(Start *start)
+{
+#if QT_CONFIG(accessibility)
+    QuibbetAccessible::install();
+#endif
+    start->window = start->playsOwnScript ? std::make_unique<Quibbet>(start->ownScript) : std::make_unique<Quibbet>();
+}
+
+void showWindow(Start *start)
+{
+    // Not show(): in a browser that means full screen, the whole canvas and
+    // no frame, so no close button and no ending.
+    start->window->showNormal();
+#if defined(Q_OS_WASM)
+    // The page hears the window, and plays it, from here on.
+    PageBridge::attach(start->window.get());
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -67,30 +112,25 @@ int main(int argc, char *argv[])
     palette.setColor(QPalette::Inactive, QPalette::Dark, QColor(0x66, 0x66, 0x66));
     QApplication::setPalette(palette);
 #endif
-    UiLanguage::install();
-    refuseLeftoverArguments(QApplication::arguments());
-    // Before any window opens: a script that cannot be played ends it here.
-    DotInfoSource ownScript;
-    const bool playsOwnScript = loadScriptOption(QApplication::arguments(), &ownScript);
-    // Desktop shells find the installed icon and name through this.
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBET_APP_ID));
-#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
-    // On Windows the window takes the executable's icon resource instead, and
-    // on macOS the Dock shows the bundle's icon, up to 512 px, which a drawn
-    // window icon would replace.
-    QApplication::setWindowIcon(DiscIcon::icon());
-#endif
-
-#if QT_CONFIG(accessibility)
-    QuibbetAccessible::install();
-#endif
-    const auto window = playsOwnScript ? std::make_unique<Quibbet>(ownScript) : std::make_unique<Quibbet>();
-    // Not show(): in a browser that means full screen, the whole canvas and
-    // no frame, so no close button and no ending.
-    window->showNormal();
 #if defined(Q_OS_WASM)
-    // The page hears the window, and plays it, from here on.
-    PageBridge::attach(window.get());
+    // A phone counts every task of its page over 50 ms as a stall: on the
+    // page each part of the start is a task of its own, each handed to the
+    // browser's next turn (a zero timeout) once the one before is done. The
+    // page's event loop returns to the browser from exec() at once, and
+    // main's frame stays, so the parts run after it.
+    static Start start;
+    emscripten_async_call([](void *) {
+        readLanguageAndScript(&start);
+        emscripten_async_call([](void *) {
+            makeWindow(&start);
+            emscripten_async_call([](void *) { showWindow(&start); }, nullptr, 0);
+        }, nullptr, 0);
+    }, nullptr, 0);
+#else
+    Start start;
+    readLanguageAndScript(&start);
+    makeWindow(&start);
+    showWindow(&start);
 #endif
     return app.exec();
 }

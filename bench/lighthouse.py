@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Lighthouse's mobile audit of the web page, and what its long tasks were.
 
-usage: lighthouse.py RUNS GAME_PAGE
+usage: lighthouse.py RUNS GAME_PAGE [FLOOR_PAGE]
 
 Runs the pinned Lighthouse (node_modules/.bin/lighthouse; `npm ci` puts it
 there) RUNS times on the page, served on localhost with its Brotli copies,
@@ -12,7 +12,10 @@ and a CPU four times slower. Prints table rows: the median of the runs for
 performance, total blocking time, speed index, largest contentful paint,
 time to interactive, layout shift and the accessibility score; and the long
 tasks of the median run, as Lighthouse counts them (simulated), each with
-what its trace says it was.
+what its trace says it was. Given the floor program's page too, runs it
+turn about with the game's, in the same hour, and prints its figures and
+the game's ratio to them beside the game's: on a shared machine the ratio
+moves less than either.
 """
 import functools
 import http.server
@@ -150,34 +153,51 @@ def run(url, runs):
     return results
 
 
+def medians(results):
+    return {key: statistics.median(r[key] for r in results)
+            for key in ("performance", "accessibility", "tbt", "si", "lcp", "tti", "cls")}
+
+
 def main():
     runs, page_dir = int(sys.argv[1]), sys.argv[2]
-    server, url = serve(os.path.abspath(page_dir))
+    floor_dir = sys.argv[3] if len(sys.argv) > 3 else None
+    servers = [serve(os.path.abspath(d)) for d in ([page_dir, floor_dir] if floor_dir else [page_dir])]
     try:
-        results = run(url, runs)
+        # One run of each in turn, so that a busy spell falls on both.
+        pairs = [[run(url, 1)[0] for _, url in servers] for _ in range(runs)]
     finally:
-        server.shutdown()
-    med = lambda key: statistics.median(r[key] for r in results)
-    each = lambda key, f: ", ".join(f % r[key] for r in results)
-    print("| web page, Lighthouse mobile (slow 4G, 4 × CPU), median of %d: performance (each run) | %.2f (%s) "
-          "| | | ≥ 0.90 |" % (runs, med("performance"), each("performance", "%.2f")))
-    print("| the same: total blocking time | %.0f ms (%s) | | | ≤ 300 ms |" % (med("tbt"), each("tbt", "%.0f")))
-    print("| the same: speed index | %.1f s (%s) | | | ≤ 3.4 s |"
-          % (med("si") / 1e3, ", ".join("%.1f" % (r["si"] / 1e3) for r in results)))
-    print("| the same: largest contentful paint | %.1f s (%s) | | | ≤ 2.5 s |"
-          % (med("lcp") / 1e3, ", ".join("%.1f" % (r["lcp"] / 1e3) for r in results)))
-    print("| the same: time to interactive | %.1f s (%s) | | | |"
-          % (med("tti") / 1e3, ", ".join("%.1f" % (r["tti"] / 1e3) for r in results)))
-    print("| the same: cumulative layout shift | %.3f (%s) | | | |" % (med("cls"), each("cls", "%.3f")))
-    print("| the same: accessibility score | %.2f (%s) | | | |" % (med("accessibility"), each("accessibility", "%.2f")))
+        for server, _ in servers:
+            server.shutdown()
+    results = [pair[0] for pair in pairs]
+    floors = [pair[1] for pair in pairs] if floor_dir else None
+    med, floor = medians(results), floors and medians(floors)
+
+    def row(what, key, unit, goal, scale=1.0, digits=0):
+        value = lambda v: ("%%.%df%%s" % digits) % (v / scale, unit)
+        beside = "| |"
+        if floor:
+            ratio = "%.2f ×" % (med[key] / floor[key]) if floor[key] else "+%s" % value(med[key] - floor[key])
+            beside = "| %s | %s |" % (value(floor[key]), ratio)
+        print("| %s | %s (%s) %s %s |" % (what, value(med[key]), ", ".join(value(r[key]) for r in results),
+                                        beside, goal))
+
+    row("web page, Lighthouse mobile (slow 4G, 4 × CPU), median of %d%s: performance (each run)"
+        % (runs, ", floor's page turn about" if floor else ""), "performance", "", "≥ 0.90", digits=2)
+    row("the same: total blocking time", "tbt", " ms", "≤ 200 ms")
+    row("the same: speed index", "si", " s", "≤ 3.4 s", 1e3, 1)
+    row("the same: largest contentful paint", "lcp", " s", "≤ 1.5 s", 1e3, 1)
+    row("the same: time to interactive", "tti", " s", "", 1e3, 1)
+    row("the same: cumulative layout shift", "cls", "", "≤ 0.05", digits=3)
+    row("the same: accessibility score", "accessibility", "", "", digits=2)
     # The run whose performance is the median's, for its long tasks.
-    middle = sorted(results, key=lambda r: r["performance"])[len(results) // 2]
-    print("| the same, median run: long tasks, simulated (ms at s) | %s | | | |"
-          % ("; ".join("%.0f ms at %.1f s (%s)" % (d, s / 1e3, u) for s, d, u in middle["long"]) or "none"))
-    print("| the same, median run: what they were, from its trace (tasks over %.1f ms as measured here, "
-          "unthrottled, at s from navigation) "
-          "| %s | | | |" % (50 / SLOWDOWN, "<br>".join("%.0f ms at %.1f s: %s" % (d, s, w) for s, d, w in middle["traced"])
-                             or "none"))
+    for name, these in (("", results), (" (the floor's page)", floors)) if floor else (("", results),):
+        middle = sorted(these, key=lambda r: r["performance"])[len(these) // 2]
+        print("| the same%s, median run: long tasks, simulated (ms at s) | %s | | | |"
+              % (name, "; ".join("%.0f ms at %.1f s (%s)" % (d, s / 1e3, u) for s, d, u in middle["long"]) or "none"))
+        print("| the same%s, median run: what they were, from its trace (tasks over %.1f ms as measured here, "
+              "unthrottled, at s from navigation) "
+              "| %s | | | |" % (name, 50 / SLOWDOWN, "<br>".join("%.0f ms at %.1f s: %s" % (d, s, w)
+                                                                  for s, d, w in middle["traced"]) or "none"))
 
 
 if __name__ == "__main__":

@@ -3,12 +3,14 @@
 // SPDX-License-Identifier: MIT
 
 // Writes every icon file of the game from the one disc the program draws,
-// and the web page's link card from the game's own window, or checks that
+// and the web page's link card and its pictures of the window as it opens
+// from the game's own window, or checks that
 // the files in the tree still match them.
 //   icongen write SOURCE_DIR
 //   icongen check SOURCE_DIR
 #include "discicon.h"
 #include "quibbet.h"
+#include "windowpicture.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -191,15 +193,36 @@ QImage card()
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
-// The card as it survives another Qt's or font engine's anti-aliasing and
-// rounding: the mean colour of every 10 x 10 pixel cell of one must be, in
+// The page's pictures of the window as it opens, one for each language the
+// page may play in, at twice the size: a phone shows the page at two or three
+// of its pixels to one, and the window scaled down to fit.
+const QList<QPair<QString, QLocale>> windowLanguages{
+    {QStringLiteral("zh-Hant"), QLocale::c()},
+    {QStringLiteral("zh-Hans"), QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China)},
+    {QStringLiteral("en"), QLocale(QLocale::English, QLocale::UnitedStates)}};
+constexpr int windowScale = 2;
+
+QString windowPath(const QString &language)
+{
+    return QStringLiteral("packaging/icons/window-%1.png").arg(language);
+}
+
+// In full colour: a palette of 256 would round the title bar's blue off to
+// another one.
+QImage windowPicture(const QLocale &language)
+{
+    return WindowPicture::draw(language, windowScale);
+}
+
+// A drawn picture (the card, the window) as it survives another Qt's or font
+// engine's anti-aliasing and rounding: the mean colour of every 10 x 10 pixel cell of one must be, in
 // each channel, within a tolerance of the other's mean over the same cell or
 // over one moved by up to two pixels. A missing, moved or different line, or
 // a dot of another colour or place, is not.
-bool sameCard(const QImage &stored, const QImage &drawn)
+bool samePicture(const QImage &stored, const QImage &drawn)
 {
-    const int width = cardSize.width(), height = cardSize.height();
-    if (stored.size() != cardSize || drawn.size() != cardSize)
+    const int width = drawn.width(), height = drawn.height();
+    if (stored.size() != drawn.size())
         return false;
     const QImage a = stored.convertToFormat(QImage::Format_RGB32);
     const QImage b = drawn.convertToFormat(QImage::Format_RGB32);
@@ -257,6 +280,8 @@ QList<QPair<QString, QByteArray>> iconFiles()
     files.append({QStringLiteral("packaging/icons/192.png"), png(DiscIcon::image(192))});
     files.append({QStringLiteral("packaging/icons/maskable-512.png"), png(maskable(512))});
     files.append({cardPath, png(card())});
+    for (const auto &[language, locale] : windowLanguages)
+        files.append({windowPath(language), png(windowPicture(locale))});
     files.append({QStringLiteral("packaging/icons/scalable.svg"), svg()});
     files.append({QStringLiteral("resources/quibbet.ico"), ico()});
     files.append({QStringLiteral("resources/quibbet.icns"), icns()});
@@ -326,7 +351,8 @@ int run(const QString &mode, const QDir &root)
             ++stale;
             continue;
         }
-        if (path == cardPath ? !sameCard(storedPictures.first(), drawnPictures.first())
+        const bool drawn = path == cardPath || path.startsWith(QLatin1String("packaging/icons/window-"));
+        if (drawn ? !samePicture(storedPictures.first(), drawnPictures.first())
                              : storedPictures != drawnPictures) {
             err << "out of date: " << path << '\n';
             ++stale;

@@ -6,13 +6,19 @@
 # of languages, the page's own choice (strings.js, under node) and the game's
 # (the UI language test program, given the LANG that emscripten's C library
 # makes of the browser's first language) must be the same language.
+# The page's own first line in that language is the one the game plays.
 #   pagelanguage.sh STRINGS_JS TST_UILANGUAGE
 set -euo pipefail
 strings=$(realpath "$1") game=$2
 . "$(dirname "$0")/need.sh"
 need node
 
-declare -A first_line=([zh-Hant]="請不要點我。" [zh-Hans]="请不要点我。" [en]="Please don't click me.")
+# The first line the page shows in its picture of the window, by language:
+# it must be the one the game then plays.
+declare -A first_line
+for page in zh-Hant zh-Hans en; do
+    first_line[$page]=$(node -e 'console.log(require(process.argv[1]).table[process.argv[2]].firstLine)' "$strings" "$page")
+done
 failed=0
 # A browser's languages, comma-separated, first preferred; empty for none.
 while read -r languages; do

@@ -13,6 +13,20 @@ const over = document.getElementById("over");
 const screen = document.getElementById("screen");
 const status = document.getElementById("status");
 
+// The window as it opens, drawn at build time in each language, is shown at
+// once where Qt will draw it; Qt's canvas covers it with its first frame. A
+// shared link's script opens on a line of its own: it waits on the loading
+// line instead.
+const picture = document.getElementById("picture");
+const pictured = location.hash.length <= 1;
+if (pictured) {
+    picture.src = "window-" + QuibbetStrings.lang + ".png";
+    picture.hidden = false;
+} else {
+    loading.classList.remove("pictured");
+    document.getElementById("first-line").remove();
+}
+
 // A phone lays a page out at its own width and shows it at one CSS pixel to
 // one of its own, which cuts the 648 px window off. The layout is widened
 // instead, until the whole box fits both ways; the browser then shows it
@@ -144,18 +158,24 @@ if (navigator.permissions) {
         return /^clipboard-/.test(descriptor && descriptor.name) ? asked.catch(() => ({ state: "denied" })) : asked;
     };
 }
-const qtLoader = QtLoader({
-    canvasElements: [screen],
-    showLoader: () => { status.textContent = QuibbetStrings.text.loading; show(loading); },
-    showError: () => fail(qtLoader.canLoadQt ? QuibbetStrings.text.crashed : QuibbetStrings.text.unsupported),
-    // Status 2 is the game refusing a shared link's script before any window
-    // opens. Its exit from main ends in a trap, which the loader counts as a
-    // crash, so the status is read first. (link.js is loaded with a link,
-    // and declares QuibbetLink with const: it is no property of window.)
-    showExit: (crashed, code) => code === 2 && typeof QuibbetLink === "object" ? QuibbetLink.refused()
-        : crashed ? fail(QuibbetStrings.text.crashed) : show(over),
-    showCanvas: () => show(screen),
-});
+// Qt's loader is made only when the game starts: making it asks whether
+// WebGL works, by making a WebGL context, tens of milliseconds of a phone's
+// main thread that the page's first paint need not wait for.
+let qtLoader;
+function makeLoader() {
+    return QtLoader({
+        canvasElements: [screen],
+        showLoader: () => { status.textContent = QuibbetStrings.text.loading; show(loading); },
+        showError: () => fail(qtLoader.canLoadQt ? QuibbetStrings.text.crashed : QuibbetStrings.text.unsupported),
+        // Status 2 is the game refusing a shared link's script before any window
+        // opens. Its exit from main ends in a trap, which the loader counts as a
+        // crash, so the status is read first. (link.js is loaded with a link,
+        // and declares QuibbetLink with const: it is no property of window.)
+        showExit: (crashed, code) => code === 2 && typeof QuibbetLink === "object" ? QuibbetLink.refused()
+            : crashed ? fail(QuibbetStrings.text.crashed) : show(over),
+        showCanvas: () => show(screen),
+    });
+}
 // A reload while the game downloads cuts the downloads off, and Qt's loader
 // would say so on the console on its way out: a download cut off by the
 // page's own leaving never settles instead, and the new page loads clean.
@@ -174,21 +194,85 @@ window.fetch = (...args) => settle(download(...args).then((response) => {
     }
     return response;
 }));
-// Qt 6.4's loader calls its module's onAbort when a download fails (a
-// reload cuts one off) before it has set one up: given here, it says so on
-// the page. The loader keeps that module's settings on the window.
-window.moduleConfig.onAbort = () => fail(QuibbetStrings.text.crashed);
-function start() { qtLoader.loadEmscriptenModule(document.body.dataset.program); }
+function start() {
+    qtLoader = qtLoader || makeLoader();
+    // Qt 6.4's loader calls its module's onAbort when a download fails (a
+    // reload cuts one off) before it has set one up: given here, it says so
+    // on the page. The loader keeps that module's settings on the window.
+    window.moduleConfig.onAbort = () => fail(QuibbetStrings.text.crashed);
+    qtLoader.loadEmscriptenModule(document.body.dataset.program);
+}
+
+// The picture's dot, in the frame's pixels (the first line is centred): a
+// press on it before the game is on is kept, and handed to the game as its
+// first press once its window is shown; if the wait is long, the page says
+// so. A finger gets some slack round the dot.
+const firstDot = { x: 324, y: 266, radius: 25 };
+const slack = 12;
+let kept = false;
+let keptSaid = 0;
+let gameShown = false;
+game.addEventListener("click", (event) => {
+    if (!pictured || gameShown || kept)
+        return;
+    const box = game.getBoundingClientRect();
+    const x = (event.clientX - box.left) / shown, y = (event.clientY - box.top) / shown;
+    if (Math.hypot(x - firstDot.x, y - firstDot.y) > firstDot.radius + slack)
+        return;
+    kept = true;
+    keptSaid = setTimeout(() => { document.getElementById("waiting").hidden = false; }, 1000);
+});
+// Called by the game once its window is shown, from inside its start: the
+// kept press goes in once that is over, as a press of its own. Qt draws its
+// first frame in the next animation frame; the picture goes once that has
+// been shown.
+function quibbetShown() {
+    gameShown = true;
+    clearTimeout(keptSaid);
+    if (kept)
+        setTimeout(() => qtLoader.module().quibbetPress(), 0);
+    kept = false;
+    requestAnimationFrame(() => requestAnimationFrame(() => { picture.hidden = true; }));
+}
+
 // A player's own script rides in the fragment (make.html writes such links):
 // the code that reads it is loaded only then.
 if (location.hash.length > 1) {
     const link = document.createElement("script");
     link.src = "link.js";
-    link.onload = () => QuibbetLink.play(start);
+    // The link's script goes into the settings that making the loader
+    // sets up, so here the loader is made first.
+    link.onload = () => {
+        qtLoader = makeLoader();
+        QuibbetLink.play(start);
+    };
     link.onerror = () => fail(QuibbetStrings.text.linkDamaged);
     document.head.append(link);
 } else {
-    start();
+    // The download waits until the picture has been painted: Lighthouse's
+    // phone then counts it, not the game's 2.4 MB, towards the largest paint.
+    // Where the browser tells of its largest paint, that is waited for (a
+    // busy phone shows a frame well after it has drawn it); elsewhere a frame
+    // after the picture is decoded. A hidden tab paints nothing: after two
+    // seconds the game starts anyway.
+    let started = false;
+    const go = () => {
+        if (!started)
+            start();
+        started = true;
+    };
+    if (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes.includes("largest-contentful-paint")) {
+        new PerformanceObserver((list, observer) => {
+            if (list.getEntries().some((entry) => entry.element === picture)) {
+                observer.disconnect();
+                setTimeout(go, 0);
+            }
+        }).observe({ type: "largest-contentful-paint", buffered: true });
+    } else {
+        const painted = () => requestAnimationFrame(() => setTimeout(go, 0));
+        picture.decode().then(painted, painted);
+    }
+    setTimeout(go, 2000);
 }
 // A link pasted into this tab is a new game.
 window.addEventListener("hashchange", () => location.reload());

@@ -46,6 +46,12 @@ EM_JS(void, pageBoxClosed, (), {
 });
 
 // The page shows its game-over state, with a new game to start.
+// The window is on: the page lets go of its picture of it.
+EM_JS(void, pageShown, (), {
+    if (typeof quibbetShown === "function")
+        quibbetShown();
+});
+
 EM_JS(void, pageOver, (), {
     if (typeof quibbetOver === "function")
         quibbetOver();
@@ -149,6 +155,7 @@ void attach(Quibbet *window)
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] { pageOver(); });
     showLine(window->text());
     showDot(window);
+    pageShown();
 }
 
 } // namespace PageBridge

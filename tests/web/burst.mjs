@@ -69,7 +69,9 @@ try {
     }
     async function first() {
         await page.goto(url);
-        await page.waitForFunction(() => document.getElementById("screen").style.display === "block", { timeout: 90000 });
+        // Qt's window on, not the page's picture of it under the canvas.
+        await page.waitForFunction(() => document.getElementById("screen").style.display === "block"
+            && document.getElementById("picture").hidden, { timeout: 90000 });
         await sleep(1000);
         return settled();
     }

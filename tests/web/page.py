@@ -15,11 +15,14 @@ from PIL import Image
 from game import FRAME, HEIGHT, WIDTH, fail, shots
 
 # The canvas's box as shown, past the page's own answer to Qt (the box as
-# laid out), and the visual viewport it is seen through.
+# laid out), and the visual viewport it is seen through; and whether Qt's
+# window is on, not the page's picture of it under the canvas.
 BOX = """const canvas = document.getElementById("screen"), v = window.visualViewport;
     const r = Element.prototype.getBoundingClientRect.call(canvas);
+    const picture = document.getElementById("picture");
     return [r.left - v.offsetLeft, r.top - v.offsetTop, r.width, r.height, v.width, v.height, v.scale,
-            window.devicePixelRatio, canvas.width, getComputedStyle(canvas).display !== "none"];"""
+            window.devicePixelRatio, canvas.width,
+            getComputedStyle(canvas).display !== "none" && (!picture || picture.hidden)];"""
 
 
 # A mouse's press and moves on the canvas at offset x, y, where no window is:
