@@ -48,6 +48,15 @@ def console_on_failure(name, said):
             print("  " + message.replace("\n", "\n    "), file=sys.stderr)
 
 
+def engine_and_args(default):
+    """A player's "--engine NAME" if it leads its arguments, else the default,
+    and the arguments after it."""
+    args = sys.argv[1:]
+    if args and args[0] == "--engine":
+        return args[1], args[2:]
+    return default, args
+
+
 def wait_for(what, test, timeout=20):
     """test()'s first true value, asked every tenth of a second."""
     deadline = time.time() + timeout

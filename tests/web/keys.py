@@ -23,7 +23,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import layer  # noqa: E402
 from checks import box_client, check_dot  # noqa: E402
-from game import BOX_TEXT, dodges, fail, fragment, script, short, wait_for  # noqa: E402
+from game import BOX_TEXT, dodges, engine_and_args, fail, fragment, script, short, wait_for  # noqa: E402
 from page import Page, no_console_error, wait_game_over  # noqa: E402
 from firefox import Firefox  # noqa: E402
 from play import SCREENS, Engine  # noqa: E402
@@ -122,10 +122,7 @@ def keyboard(engine, url, lines, screen, checked, before):
 
 
 def main():
-    args = sys.argv[1:]
-    name = "chromium"
-    if args[0] == "--engine":
-        name, args = args[1], args[2:]
+    name, args = engine_and_args("chromium")
     page_dir, resources = os.path.abspath(args[0]), args[1]
     entries = script(os.path.join(resources, "data.xml"))
     server, engine = Server(page_dir), Engine(name)

@@ -25,7 +25,7 @@ sys.dont_write_bytecode = True
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, here)
 from firefox import Firefox  # noqa: E402
-from game import BOX_TEXT, fail, script  # noqa: E402
+from game import BOX_TEXT, engine_and_args, fail, script  # noqa: E402
 from page import Page, no_console_error, wait_game_over  # noqa: E402
 from serve import Display, Server  # noqa: E402
 from webkit import WebKit  # noqa: E402
@@ -153,10 +153,7 @@ def play(browser, reader, entries, url):
 
 
 def main():
-    args = sys.argv[1:]
-    name = "firefox"
-    if args[0] == "--engine":
-        name, args = args[1], args[2:]
+    name, args = engine_and_args("firefox")
     page_dir, resources = os.path.abspath(args[0]), args[1]
     entries = script(os.path.join(resources, "data.xml"))
     server, display = Server(page_dir), Display()

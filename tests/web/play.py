@@ -37,7 +37,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Chromium  # noqa: E402
 from checks import check_dot, close_window, frame_controls, over_in, play, read_line, verdict  # noqa: E402
 from firefox import Firefox  # noqa: E402
-from game import BOX_TEXT, FRAME, SAYS, dodges, fail, fragment, script, short, wait_for  # noqa: E402
+from game import BOX_TEXT, FRAME, SAYS, dodges, engine_and_args, fail, fragment, script, short, wait_for  # noqa: E402
 from offline import offline  # noqa: E402
 from page import Page, no_console_error, no_grey, no_overflow, shown, wait_change, wait_game_over  # noqa: E402
 from serve import Display, Server  # noqa: E402
@@ -293,10 +293,8 @@ def main():
     if sys.argv[1] == "--screenshot":
         screenshot(sys.argv[2], os.path.abspath(sys.argv[3]), sys.argv[4])
         return
-    args = sys.argv[1:]
-    name, only = "chromium", None
-    if args[0] == "--engine":
-        name, args = args[1], args[2:]
+    name, args = engine_and_args("chromium")
+    only = None
     # The desktop's play alone, again and again (bench/webkit-traps.py).
     if args[0] == "--only":
         only, args = args[1], args[2:]

@@ -33,7 +33,7 @@ from PIL import Image
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game import WIDTH, fail, fragment, script, shots, wait_for  # noqa: E402
+from game import WIDTH, engine_and_args, fail, fragment, script, shots, wait_for  # noqa: E402
 from page import Page, no_console_error, wait_change  # noqa: E402
 from play import Engine  # noqa: E402
 from serve import Server  # noqa: E402
@@ -204,10 +204,7 @@ def check_line(browser, page, image, number, text):
 
 
 def main():
-    args = sys.argv[1:]
-    name = "chromium"
-    if args[0] == "--engine":
-        name, args = args[1], args[2:]
+    name, args = engine_and_args("chromium")
     page_dir, fixture = os.path.abspath(args[0]), args[1]
     entries = script(fixture)
     server, engine = Server(page_dir), Engine(name)
