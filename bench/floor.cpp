@@ -25,6 +25,10 @@
 #include <QPen>
 #include <QVBoxLayout>
 
+#if defined(Q_OS_WASM)
+#include <emscripten.h>
+#endif
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -63,6 +67,12 @@ int main(int argc, char *argv[])
     // fill the whole canvas.
     registerKaiSubstitutes();
     view.showNormal();
+    // As the game's bridge does: the page keeps its picture of the window and
+    // its loading line until the program says its window is on.
+    EM_ASM({
+        if (typeof quibbetShown === "function")
+            quibbetShown();
+    });
 #else
     view.show();
 #endif

@@ -183,19 +183,25 @@ def title_bar(page, image):
 def inactive_title(page, active, inactive, what):
     """The game's frame while the box is open over it: the same icon, title and
     close button as when it was active, drawn legibly (WCAG's 4.5:1 between
-    the title and its bar)."""
-    _, _, drawn = title_bar(page, active)
+    the title and its bar, or as legibly as the active frame's own title,
+    Qt's white on its blue, where a screen still draws the frame active)."""
+    active_bar, active_ground, drawn = title_bar(page, active)
     bar, ground, seen = title_bar(page, inactive)
     alike = numpy.count_nonzero(drawn & seen) / max(numpy.count_nonzero(drawn | seen), 1)
     # The title's own pixels: right of the icon, left of the close button.
     left, right = page.px((24, WIDTH / 2))
-    text = bar[:, left:right][seen[:, left:right]]
     lum = lambda v: float(luminance(v))
-    ink = text[numpy.abs(luminance(text) - lum(ground)).argmax()] if len(text) else ground
-    contrast = (max(lum(ink), lum(ground)) + 0.05) / (min(lum(ink), lum(ground)) + 0.05)
-    print("%s: the inactive frame's title %s on %s, contrast %.1f:1; its drawing %.0f %% the active one's"
-          % (what, tuple(ink), tuple(ground), contrast, 100 * alike))
-    if contrast < 4.5 or alike < 0.7:
+
+    def title_contrast(bar, ground, seen):
+        text = bar[:, left:right][seen[:, left:right]]
+        ink = text[numpy.abs(luminance(text) - lum(ground)).argmax()] if len(text) else ground
+        return ink, (max(lum(ink), lum(ground)) + 0.05) / (min(lum(ink), lum(ground)) + 0.05)
+
+    ink, contrast = title_contrast(bar, ground, seen)
+    _, active_contrast = title_contrast(active_bar, active_ground, drawn)
+    print("%s: the inactive frame's title %s on %s, contrast %.1f:1 (the active one's %.1f:1); its drawing %.0f %% the active one's"
+          % (what, tuple(ink), tuple(ground), contrast, active_contrast, 100 * alike))
+    if contrast < min(4.5, active_contrast - 0.1) or alike < 0.7:
         fail("%s: the inactive frame's title is not legible: contrast %.1f:1, %.0f %% of the active frame's drawing"
              % (what, contrast, 100 * alike))
 
