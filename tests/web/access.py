@@ -228,7 +228,8 @@ def bad_input(url):
                 key(driver, Keys.ENTER)
             wait_for("the line %r" % words[:30], lambda: live_line(tree(driver)) == words)
             seen = driver.execute_script("""const line = document.getElementById("access-line");
-                return [line.textContent, line.children.length, document.querySelectorAll("img").length, line.lang];""")
+                return [line.textContent, line.children.length,
+                        document.querySelectorAll("img:not(#picture)").length, line.lang];""")
             if seen != [words, 0, 0, ""]:
                 fail("a shared line %r shows in the line as %s" % (words[:30], seen))
         try:
