@@ -27,6 +27,13 @@
 
 #if defined(Q_OS_WASM)
 #include <emscripten.h>
+
+// As the game's bridge does: the page keeps its picture of the window and its
+// loading line until the program says its window is on.
+EM_JS(void, floorShown, (), {
+    if (typeof quibbetShown === "function")
+        quibbetShown();
+});
 #endif
 
 int main(int argc, char *argv[])
@@ -67,12 +74,7 @@ int main(int argc, char *argv[])
     // fill the whole canvas.
     registerKaiSubstitutes();
     view.showNormal();
-    // As the game's bridge does: the page keeps its picture of the window and
-    // its loading line until the program says its window is on.
-    EM_ASM({
-        if (typeof quibbetShown === "function")
-            quibbetShown();
-    });
+    floorShown();
 #else
     view.show();
 #endif
