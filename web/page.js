@@ -126,14 +126,20 @@ const closeZone = { left: 612, right: 648, top: 0, bottom: 26 };
 const inCloseZone = (event) => event.offsetX >= closeZone.left && event.offsetX < closeZone.right &&
     event.offsetY >= closeZone.top && event.offsetY < closeZone.bottom;
 let closePress = null;
+// While scaled, the finger is the mouse already (above): its own events,
+// which come after the mouse's, leave the press to that.
+const fingerAsMouse = (event) => event.pointerType !== "mouse" && shown < 1;
 screen.addEventListener("pointerdown", (event) => {
+    if (fingerAsMouse(event))
+        return;
     const mouse = event.pointerType === "mouse";
-    // While scaled, the finger is the mouse already (above).
-    closePress = (mouse || shown === 1) && inCloseZone(event) ? event.pointerId : null;
+    closePress = inCloseZone(event) ? event.pointerId : null;
     if (closePress !== null && mouse)
         event.stopImmediatePropagation();
 });
 screen.addEventListener("pointerup", (event) => {
+    if (fingerAsMouse(event))
+        return;
     const pressed = event.pointerId === closePress;
     closePress = null;
     if (pressed && event.pointerType === "mouse")
