@@ -200,5 +200,6 @@ const QuibbetAccess = (() => {
             document.getElementById("again").focus({ preventScroll: true });
     }
 
-    return { line: onLine, dot: onDot, box: onBox, boxClosed: onBoxClosed, shown };
+    // fitted: the page has scaled the box anew, so the layer follows it.
+    return { line: onLine, dot: onDot, box: onBox, boxClosed: onBoxClosed, shown, fitted: placeAll };
 })();

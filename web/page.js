@@ -65,6 +65,10 @@ function fit() {
     // The box takes only the room it is shown in, so nothing scrolls.
     game.style.marginRight = scale < 1 ? -game.offsetWidth * (1 - scale) + "px" : "";
     game.style.marginBottom = scale < 1 ? -game.offsetHeight * (1 - scale) + "px" : "";
+    // The layer's buttons keep the least size a finger needs as shown, so a
+    // new scale places them anew (a resize alone comes before this fit).
+    if (typeof QuibbetAccess === "object")
+        QuibbetAccess.fitted();
 }
 // A turn or a drag of the window's edge sends resize events in a burst: the
 // page is laid out once for them, in the next frame.
