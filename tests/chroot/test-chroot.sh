@@ -21,7 +21,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 case $mode in
     tests) run='bash .ci/install-deps >/tmp/install-deps.log 2>&1 || { tail -n 30 /tmp/install-deps.log >&2; exit 1; }
                 cmake -S . -B build && cmake --build build -j2 && ctest --test-dir build --output-on-failure' ;;
-    unit) run='bash .ci/install-deps >/tmp/install-deps.log 2>&1 || { tail -n 30 /tmp/install-deps.log >&2; exit 1; }
+    unit) run='bash .ci/install-deps unit >/tmp/install-deps.log 2>&1 || { tail -n 30 /tmp/install-deps.log >&2; exit 1; }
                cmake -S . -B build && cmake --build build -j2 && ctest --test-dir build --output-on-failure -L unit' ;;
     ci) run='CI=true bash .ci/run </dev/null' ;;
     *) fail "unknown mode $mode" ;;
