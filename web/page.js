@@ -40,14 +40,9 @@ const viewport = document.querySelector('meta[name="viewport"]');
 let shown = 1;
 function fit() {
     const body = document.body, view = document.documentElement;
-    // The page's box as laid out at one to one, whatever the scale now, in
-    // whole pixels: the link's notice leaves the body a fraction over them.
-    // The engine keeps the scaled box's margins to a 64th of a pixel, which
-    // is no part of it.
-    const laid = body.getBoundingClientRect();
-    const whole = (length) => Math.ceil(length - 1 / 16);
-    const box = { width: whole(laid.width + game.offsetWidth * (1 - shown)),
-                  height: whole(laid.height + game.offsetHeight * (1 - shown)) };
+    // The page's box as laid out at one to one, whatever the scale now.
+    const box = { width: body.offsetWidth + game.offsetWidth * (1 - shown),
+                  height: body.offsetHeight + game.offsetHeight * (1 - shown) };
     // The visible part's shape, whatever the scale it is shown at now, and
     // its width at one to one (pinch zoom changes both of these together):
     // the screen's, or the part of it the browser has. The visual viewport
