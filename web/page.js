@@ -45,9 +45,11 @@ function fit() {
                   height: body.offsetHeight + game.offsetHeight * (1 - shown) };
     // The visible part's shape, whatever the scale it is shown at now, and
     // its width at one to one (pinch zoom changes both of these together):
-    // the screen's, or the part of it the browser has.
-    const aspect = window.innerWidth / window.innerHeight;
+    // the screen's, or the part of it the browser has. The visual viewport
+    // has it unrounded: the window's rounded sizes give a turned phone a
+    // layout a pixel short of the box, which then scrolls.
     const v = window.visualViewport;
+    const aspect = v ? v.width / v.height : window.innerWidth / window.innerHeight;
     const deviceWidth = v ? v.width * v.scale : window.screen.width;
     let content = "width=device-width";
     if (deviceWidth < box.width || deviceWidth / aspect < box.height)
@@ -80,6 +82,14 @@ function refit() {
 fit();
 window.addEventListener("resize", refit);
 window.addEventListener("orientationchange", refit);
+// The page changes size with no resize event too: a link's notice goes in
+// under the box after this first fit, and a scroll bar that comes or goes
+// changes the layout's width (Firefox's takes 12 px of a narrow window).
+if (window.ResizeObserver) {
+    const resized = new ResizeObserver(refit);
+    resized.observe(document.body);
+    resized.observe(document.documentElement);
+}
 
 // Qt sizes its screen by the canvas's box as shown, which the scale shrinks
 // below the window's size: it is given the box as laid out. Qt reads a

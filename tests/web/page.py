@@ -153,13 +153,21 @@ class Page:
         return scale * width / FRAME[0]
 
 
-# What lies outside the layout viewport, and what of the page's own parts
-# (the game's box as shown, the links under it) lies outside what is shown.
+# How far the page scrolls past the layout viewport, and what of the page's
+# own parts (the game's box as shown, the links under it) lies outside what
+# is shown. The scroll is tried, not read off the sizes: Chromium's phone
+# gives its root a scroll height a pixel over its client height where its
+# layout viewport's height is fractional, and nothing scrolls.
 OVERFLOW = """const view = document.documentElement, v = window.visualViewport;
     const out = [];
-    if (view.scrollWidth > view.clientWidth || view.scrollHeight > view.clientHeight)
-        out.push("the page is " + view.scrollWidth + " x " + view.scrollHeight + " in a layout of "
-                 + view.clientWidth + " x " + view.clientHeight);
+    const x = window.scrollX, y = window.scrollY;
+    window.scrollTo(0, 0);
+    window.scrollTo(view.scrollWidth, view.scrollHeight);
+    const by = [window.scrollX, window.scrollY];
+    window.scrollTo(x, y);
+    if (by[0] > 0 || by[1] > 0)
+        out.push("the page scrolls by " + by.join(" x ") + ": it is " + view.scrollWidth + " x "
+                 + view.scrollHeight + " in a layout of " + view.clientWidth + " x " + view.clientHeight);
     for (const id of ["game", "links"]) {
         const r = document.getElementById(id).getBoundingClientRect();
         const left = r.left - v.offsetLeft, top = r.top - v.offsetTop;

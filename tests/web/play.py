@@ -71,6 +71,7 @@ def start(browser, url, what):
     page = Page(browser)
     image = page.find_window()
     scale = page.in_view(what)
+    no_overflow(browser, what)
     no_grey(browser, what)
     return page, image, scale
 
@@ -185,6 +186,7 @@ def turn(browser, page, lines):
     page.nowhere(FRAME[0] + 20, FRAME[1] + 20, "the phone turning")
     time.sleep(1)
     scale = page.in_view("the phone on its side")
+    no_overflow(browser, "the phone on its side")
     image = page.shot("phone-side", "phone-side-screen")
     # Qt redraws at the new scale when it gets round to it, under load
     # well after the turn: the checks below give it time.
@@ -202,6 +204,7 @@ def turn(browser, page, lines):
     browser.resize(390, 844)
     time.sleep(1)
     page.in_view("the phone upright again")
+    no_overflow(browser, "the phone upright again")
     read_line(page, page.shot(), "the line after turning back", lines[2][1], settle=5)
     print("ok: turned on its side at %.3f and back in the middle of a game: the same step, all on screen" % scale)
 
