@@ -133,9 +133,9 @@ screen.addEventListener("contextmenu", (event) => event.preventDefault());
 // Qt's frame takes presses on its close button from a mouse only, so a
 // finger's tap on it (or just beside it: the button is small on a phone)
 // is handed to the game, which closes its window as the button would. A
-// mouse's press there is the game's too, and Qt never sees it: when the game
-// refuses that close and opens its box instead, Qt 6.4's frame stays drawn
-// as pressed, the close button alone, with neither title nor icon.
+// mouse's press there is the game's too, and Qt never sees it, so that both
+// close the one way; Qt 6.4's own left its frame drawn pressed, the close
+// button alone, when the game refused the close (our Qt build mends that too).
 const closeZone = { left: 612, right: 648, top: 0, bottom: 26 };
 const inCloseZone = (event) => event.offsetX >= closeZone.left && event.offsetX < closeZone.right &&
     event.offsetY >= closeZone.top && event.offsetY < closeZone.bottom;
