@@ -8,7 +8,8 @@
 #   tests/chroot/test-chroot.sh RELEASE [tests|unit|ci]
 # RELEASE is a Debian code name (bookworm for 12, trixie for 13).
 #   tests  the README's test command: install-deps, the build, every test (the default)
-#   unit   the same, with only the unit tests after the build
+#   unit   the same with only what the build and its unit tests need
+#          installed (install-deps unit), and only the unit tests run
 #   ci     all of CI's run, .ci/run with CI=true, cross Qts built from nothing;
 #          how long a new machine's CI takes
 # Prints the time each took. The chroot goes to a scratch folder and is
