@@ -44,10 +44,27 @@ class Firefox:
                    "scale": 3 if phone else 1,
                    # A screen reader hears only a browser with a window.
                    "headless": not windowed}
-        self.process = subprocess.Popen(
-            ["node", os.path.join(here, "firefox.mjs"), json.dumps(options)], cwd=root,
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=dict(os.environ, PUPPETEER_SKIP_DOWNLOAD="1"))
-        self.version = "Firefox ESR " + self.call("version").split("/")[-1]
+        # Firefox 153 now and then dies of a segmentation fault while it
+        # starts, before any page is loaded (seen once in a CI run, four
+        # players at once): that is the browser's fault, not the page's, so a
+        # start is tried three times, each failure said. A crash once a page
+        # is loaded still fails the play.
+        for attempt in range(1, 4):
+            self.process = subprocess.Popen(
+                ["node", os.path.join(here, "firefox.mjs"), json.dumps(options)], cwd=root,
+                stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                env=dict(os.environ, PUPPETEER_SKIP_DOWNLOAD="1"))
+            try:
+                self.version = "Firefox ESR " + self.call("version").split("/")[-1]
+                break
+            except RuntimeError:
+                self.process.wait()
+                if attempt == 3:
+                    raise
+                print("Firefox did not start (its driver ended with %s); starting it again" % self.process.returncode,
+                      flush=True)
+                shutil.rmtree(self.profile, ignore_errors=True)
+                self.profile = options["profile"] = tempfile.mkdtemp()
         self.said = []
 
     def call(self, op, *args):
@@ -70,9 +87,14 @@ class Firefox:
         address): only then do keys press what the page focuses. Needs a
         window (windowed) and a window manager on the display."""
         self.load(url)
-        # A key pressed while the window still settles can go nowhere.
+        env = dict(os.environ, DISPLAY=self.display)
+        # A key pressed while the window still settles can go nowhere, and on
+        # a loaded machine the window manager may not yet have given the new
+        # window the focus: it is asked to, each time.
         for _ in range(3):
-            subprocess.run(["xdotool", "key", "F6"], env=dict(os.environ, DISPLAY=self.display), check=True)
+            subprocess.run(["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--class", "firefox",
+                            "windowactivate", "--sync"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            subprocess.run(["xdotool", "key", "F6"], env=env, check=True)
             for _ in range(30):
                 if self.js("return document.hasFocus()"):
                     return

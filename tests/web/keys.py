@@ -18,6 +18,7 @@ Enter, and the game-over page with the focus on its new game.
 import os
 import subprocess
 import sys
+import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -131,6 +132,12 @@ def main():
         if name == "firefox":
             manager = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=engine.display.name),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # The focus is the manager's to give: Firefox starts once it runs.
+            for _ in range(100):
+                if subprocess.run(["wmctrl", "-m"], env=dict(os.environ, DISPLAY=engine.display.name),
+                                  capture_output=True).returncode == 0:
+                    break
+                time.sleep(0.1)
         # The opening holds every kind of dot: centred, the pinpoint, dodges.
         before = server.url + "before"
         keyboard(engine, server.url, entries, "desktop", 17, before)
