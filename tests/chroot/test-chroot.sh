@@ -10,8 +10,10 @@
 #   tests  the README's test command: install-deps, the build, every test (the default)
 #   unit   the same with only what the build and its unit tests need
 #          installed (install-deps unit), and only the unit tests run
-#   ci     all of CI's run, .ci/run with CI=true, cross Qts built from nothing;
-#          how long a new machine's CI takes
+#   ci     all of CI's run, .ci/run with CI=true, cross Qts built from nothing:
+#          how long a new build machine's CI takes. Such a machine comes with
+#          its compilers, CMake, debuggers and Node.js with npm; they are
+#          installed first, and .ci/run is timed apart from them.
 # Prints the time each took. The chroot goes to a scratch folder and is
 # removed afterwards.
 set -euo pipefail
@@ -24,7 +26,13 @@ case $mode in
                 cmake -S . -B build && cmake --build build -j2 && ctest --test-dir build --output-on-failure' ;;
     unit) run='bash .ci/install-deps unit >/tmp/install-deps.log 2>&1 || { tail -n 30 /tmp/install-deps.log >&2; exit 1; }
                cmake -S . -B build && cmake --build build -j2 && ctest --test-dir build --output-on-failure -L unit' ;;
-    ci) run='CI=true bash .ci/run </dev/null' ;;
+    ci) run='apt-get install -y -q --no-install-recommends g++ make cmake clang-format clang-tidy cppcheck clangd bear \
+                 gdb valgrind heaptrack googletest libgmock-dev libbenchmark-dev nodejs npm >/tmp/machine.log 2>&1 ||
+                 { tail -n 30 /tmp/machine.log >&2; exit 1; }
+             echo "== the machine'"'"'s own tools installed; .ci/run starts at $(date +%T)"
+             ci_start=$SECONDS
+             CI=true bash .ci/run </dev/null
+             echo "== .ci/run alone: $((SECONDS - ci_start)) s"' ;;
     *) fail "unknown mode $mode" ;;
 esac
 command -v debootstrap >/dev/null || fail "debootstrap is not installed (.ci/install-deps installs it)"
