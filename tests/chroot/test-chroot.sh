@@ -70,7 +70,7 @@ echo "== $mode inside, $((SECONDS - start)) s after the start"
 
 chroot "$chroot" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root CI="${CI:-}" LANG=C.UTF-8 \
     NODE_EXTRA_CA_CERTS=/etc/host-ca-certificates.crt \
-    QUIBBET_CI_DEBIAN13="${QUIBBET_CI_DEBIAN13:-}" \
+    QUIBBET_CI_DEBIAN13="${QUIBBET_CI_DEBIAN13:-}" QUIBBET_UNSAFE_IO=1 \
     bash -c 'set -euo pipefail; cd /src
              apt-get update -q >/dev/null && apt-get install -y -q --no-install-recommends git ca-certificates >/dev/null
              . /etc/os-release; echo "$PRETTY_NAME"
