@@ -27,18 +27,33 @@ fail() {
 }
 
 # Starts Xvfb on a free display number and openbox on it; exports DISPLAY.
+# Once in a cold CI run (two cores, load high) openbox could not open the
+# display Xvfb had just named; a display that does not answer, or a manager
+# that does not come up on it, is started again, three times in all.
 start_x() {
     need Xvfb openbox xdotool wmctrl import xprop
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n 1 "$work/display")"
+    local attempt xvfb manager
+    for attempt in 1 2 3; do
+        rm -f "$work/display"
+        Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+        xvfb=$!
+        pids+=("$xvfb")
+        for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+        [ -s "$work/display" ] || fail "Xvfb did not start"
+        export DISPLAY=":$(head -n 1 "$work/display")"
 
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-    wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+        if xprop -root >/dev/null 2>&1; then
+            openbox >"$work/openbox.log" 2>&1 &
+            manager=$!
+            pids+=("$manager")
+            for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+            kill "$manager" 2>/dev/null || true
+        fi
+        echo "start_x: display $DISPLAY did not take a window manager (try $attempt of 3)" >&2
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    done
+    fail "openbox did not start"
 }
 
 # The id of the visible window titled exactly "$1", waiting for it to appear.
