@@ -16,9 +16,7 @@ alert dialog with its title and text and its OK focused over the box's OK,
 Enter, and the game-over page with the focus on its new game.
 """
 import os
-import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -127,26 +125,15 @@ def main():
     page_dir, resources = os.path.abspath(args[0]), args[1]
     entries = script(os.path.join(resources, "data.xml"))
     server, engine = Server(page_dir), Engine(name)
-    manager = None
     try:
         if name == "firefox":
-            manager = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=engine.display.name),
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            # The focus is the manager's to give: Firefox starts once it runs.
-            for _ in range(100):
-                if subprocess.run(["wmctrl", "-m"], env=dict(os.environ, DISPLAY=engine.display.name),
-                                  capture_output=True).returncode == 0:
-                    break
-                time.sleep(0.1)
+            engine.display.manage()
         # The opening holds every kind of dot: centred, the pinpoint, dodges.
         before = server.url + "before"
         keyboard(engine, server.url, entries, "desktop", 17, before)
         lines = short(entries)
         keyboard(engine, server.url + fragment(lines), lines, "narrow", len(lines), before)
     finally:
-        if manager:
-            manager.terminate()
-            manager.wait()
         server.close()
         engine.close()
     print("ok: %s played the page by keys on the desktop and scaled down in a narrow window"

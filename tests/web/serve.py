@@ -9,6 +9,7 @@ import shutil
 import subprocess
 import tempfile
 import threading
+import time
 
 
 class Files(http.server.SimpleHTTPRequestHandler):
@@ -65,7 +66,23 @@ class Display:
             self.name = ":" + f.readline().strip()
         if self.name == ":":
             raise RuntimeError("Xvfb did not start")
+        self.manager = None
+
+    def manage(self):
+        """Starts openbox on the display and waits until it runs: the focus
+        is the manager's to give, so a browser window that needs it starts
+        after."""
+        env = dict(os.environ, DISPLAY=self.name)
+        self.manager = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            if subprocess.run(["wmctrl", "-m"], env=env, capture_output=True).returncode == 0:
+                return
+            time.sleep(0.1)
+        raise RuntimeError("openbox did not start on " + self.name)
 
     def close(self):
+        if self.manager:
+            self.manager.terminate()
+            self.manager.wait()
         self.process.terminate()
         self.process.wait()
