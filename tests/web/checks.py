@@ -206,15 +206,26 @@ def inactive_title(page, active, inactive, what):
              % (what, contrast, 100 * alike))
 
 
+def closed_box(page, what, name):
+    """Closes the wrapped game and waits for its box: the shot it is seen in
+    (kept as name) and its inside. A crowded machine's page may take seconds
+    to open its first box."""
+    close_window(page)
+    deadline = time.time() + 20
+    while True:
+        time.sleep(1)
+        image = page.shot(name)
+        client = box_client(image)
+        if client is not None:
+            return image, client
+        if time.time() > deadline:
+            fail("%s: no box after closing the wrapped game, 20 s on" % what)
+
+
 def verdict(page, what, box_text, active=None):
     """Closes the wrapped game, reads the box back, ends it with OK; with the
     shot of the game's active window, sees its frame legible behind the box."""
-    close_window(page)
-    time.sleep(1)
-    image = page.shot("%s-verdict" % what)
-    client = box_client(image)
-    if client is None:
-        fail("%s: no box after closing the wrapped game" % what)
+    image, client = closed_box(page, what, "%s-verdict" % what)
     # Drawn at fewer pixels than the window's, a title's strokes blend into
     # their bar: its contrast is read where it is drawn at a pixel or more.
     if active is not None and page.scale >= 0.9:

@@ -12,7 +12,7 @@ from selenium import webdriver
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from checks import box_client, check_dot, close_window, likeness, ocr, press, read_back
+from checks import check_dot, closed_box, likeness, ocr, press, read_back
 from chromium import Chromium
 from game import WIDTH, dodges, fail, wait_for
 from page import Page, wait_change, wait_game_over
@@ -180,12 +180,7 @@ def play_pictures(driver, address, entries):
 
 def verdict(page):
     """Closes the wrapped game: the box, title and frame included."""
-    close_window(page)
-    time.sleep(1)
-    image = page.shot("make-verdict")
-    client = box_client(image)
-    if client is None:
-        fail("no box after closing the shared game once it wrapped")
+    image, client = closed_box(page, "the shared game once it wrapped", "make-verdict")
     x0, y0, x1, y1 = client
     return image.crop((x0 - 6, y0 - 28, x1 + 6, y1 + 6))
 
