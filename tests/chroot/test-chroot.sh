@@ -4,7 +4,8 @@
 #
 # Runs this checkout's tests in a fresh Debian chroot, as a new machine
 # would: debootstrap from the mirror this system already takes its packages
-# from, a clone of this checkout inside, and nothing cached. Needs root.
+# from, with the release's updates and security archives, a clone of this
+# checkout inside, and nothing cached. Needs root.
 #   tests/chroot/test-chroot.sh RELEASE [tests|unit|ci]
 # RELEASE is a Debian code name (bookworm for 12, trixie for 13).
 #   tests  the README's test command: install-deps, the build, every test (the default)
@@ -53,6 +54,15 @@ echo "== debootstrap $release from $mirror"
 debootstrap --variant=minbase "$release" "$chroot" "$mirror" >"$chroot.debootstrap.log" 2>&1 ||
     { tail -n 30 "$chroot.debootstrap.log" >&2; rm -f "$chroot.debootstrap.log"; fail "debootstrap failed"; }
 rm -f "$chroot.debootstrap.log"
+# A new machine takes its release's updates and security fixes too (its
+# browsers among them), from where this system takes its own; debootstrap
+# alone names the release's first point only.
+security=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' | grep security | sort -u | head -n 1)
+{
+    echo "deb $mirror $release main"
+    echo "deb $mirror $release-updates main"
+    if [ -n "$security" ]; then echo "deb $security $release-security main"; fi
+} >"$chroot/etc/apt/sources.list"
 for fs in proc sys dev dev/pts dev/shm; do
     [ -d "/$fs" ] || continue
     mkdir -p "$chroot/$fs"
