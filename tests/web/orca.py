@@ -62,14 +62,18 @@ class Reader:
         with open(self.spoken, encoding="utf-8") as f:
             return f.read().splitlines()
 
-    def wait(self, test, what, timeout=15):
+    def wait(self, test, what, timeout=15, must=True):
+        """What Orca has said once test holds of it; else a failure, or None
+        where it need not hold."""
         deadline = time.time() + timeout
         while time.time() < deadline:
             said = self.said()
             if test(said):
                 return said
             time.sleep(0.05)
-        fail("Orca did not say %s; it said, last: %r" % (what, self.said()[-8:]))
+        if must:
+            fail("Orca did not say %s; it said, last: %r" % (what, self.said()[-8:]))
+        return None
 
     def close(self):
         for process in reversed(self.processes):
@@ -94,12 +98,13 @@ def heard(utterance, words):
     return utterance in (words, words + ".")
 
 
-def settled(reader, mark, test, what):
+def settled(reader, mark, test, what, must=True):
     """What Orca said since mark once test holds of it and nothing more comes,
     but for its word that the focus left a landmark (a say-all on loading
-    leaves the caret in the page's links)."""
+    leaves the caret in the page's links); None if it never holds and need not."""
     content = lambda said: [u for u in said[mark:] if not u.startswith("leaving ")]
-    reader.wait(lambda s: test(content(s)), what)
+    if reader.wait(lambda s: test(content(s)), what, must=must) is None:
+        return None
     time.sleep(0.3)
     return content(reader.said())
 
@@ -110,12 +115,23 @@ def play(browser, reader, entries, url):
     if browser.name == "Firefox":
         # On a page before the game's, so that the game's own first focus counts.
         browser.enter(url + "before")
-    mark = len(reader.said())
-    browser.load(url)
-    Page(browser).find_window()
     button = "紅點 push button."
-    said = settled(reader, mark, lambda s: button in s[:-1] and heard(s[s.index(button) + 1], entries[0][1]),
-                   "the dot's button and the first line")
+    for attempt in (1, 2):
+        mark = len(reader.said())
+        browser.load(url)
+        Page(browser).find_window()
+        said = settled(reader, mark, lambda s: button in s[:-1] and heard(s[s.index(button) + 1], entries[0][1]),
+                       "the dot's button and the first line", must=attempt == 2)
+        if said is not None:
+            break
+        # Once in many loads on a crowded machine, Firefox's Orca said
+        # nothing of the game's first focus after "Finished loading": the
+        # game is loaded once more, and what the page held is said, so that
+        # a second time names its cause.
+        print("Orca said nothing of the game's first focus (last: %r; the page's focus on %r, its window %s); "
+              "loading the game again" % (reader.said()[-3:], browser.js(
+                  "return document.activeElement && (document.activeElement.id || document.activeElement.tagName)"),
+                  "focused" if browser.js("return document.hasFocus()") else "not focused"))
     if said.count(button) != 1 or sum(heard(u, entries[0][1]) for u in said[said.index(button):]) != 1:
         fail("at the start Orca said %r" % said)
     print("ok: %s: Orca says %r once the game is on" % (browser.name, said[said.index(button):][:2]))
