@@ -10,7 +10,7 @@ import time
 import numpy
 
 import layer
-from game import HEIGHT, SAYS, WIDTH, fail, shots
+from game import HEIGHT, SAYS, WIDTH, fail, shots, wait_for
 from page import wait_change, wait_game_over
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -211,15 +211,13 @@ def closed_box(page, what, name):
     (kept as name) and its inside. A crowded machine's page may take seconds
     to open its first box."""
     close_window(page)
-    deadline = time.time() + 20
-    while True:
-        time.sleep(1)
+    time.sleep(1)
+
+    def seen():
         image = page.shot(name)
         client = box_client(image)
-        if client is not None:
-            return image, client
-        if time.time() > deadline:
-            fail("%s: no box after closing the wrapped game, 20 s on" % what)
+        return client is not None and (image, client)
+    return wait_for("%s: the box after closing the wrapped game" % what, seen, 20)
 
 
 def verdict(page, what, box_text, active=None):

@@ -90,12 +90,16 @@ class Firefox:
         env = dict(os.environ, DISPLAY=self.display)
         # A key pressed while the window still settles can go nowhere, and on
         # a loaded machine the window manager may not yet have given the new
-        # window the focus: it is asked to, each time.
+        # window the focus: it is asked to, each time. F6 goes back and forth
+        # between the address bar and the page, so it is pressed again only
+        # while the page has not come to have the focus since.
         for _ in range(3):
             subprocess.run(["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--class", "firefox",
                             "windowactivate", "--sync"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if self.js("return document.hasFocus()"):
+                return
             subprocess.run(["xdotool", "key", "F6"], env=env, check=True)
-            for _ in range(30):
+            for _ in range(50):
                 if self.js("return document.hasFocus()"):
                     return
                 time.sleep(0.1)
