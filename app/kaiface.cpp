@@ -131,16 +131,63 @@ void registerKaiSubstitutes()
                         + wanted.toUtf8() + "</family><prefer>";
     for (const QString &face : standIns())
         config += "<family>" + face.toUtf8() + "</family>";
-    config += "</prefer></alias></fontconfig>";
+    config += "</prefer></alias>";
+    // Qt asks fontconfig for the fallbacks of the face it found, not of the
+    // alias, and those put DejaVu's emoji outlines before any colour face: so
+    // each stand-in's own fallbacks get the emoji faces right after it. Qt's
+    // own substitutes would do the same, but they make Qt build every
+    // fallback list at start-up, two font sorts over all the machine's faces
+    // before the first frame; here the list is sorted only when a line needs
+    // a glyph the Kai face lacks.
+    for (const QString &face : standIns()) {
+        config += "<match target=\"pattern\"><test qual=\"any\" name=\"family\"><string>" + face.toUtf8()
+                  + "</string></test><edit name=\"family\" mode=\"append\" binding=\"strong\">";
+        for (const QString &emoji : ownScriptFaces())
+            config += "<string>" + emoji.toUtf8() + "</string>";
+        config += "</edit></match>";
+    }
+    config += "</fontconfig>";
     FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8 *>(config.constData()),
                                    FcTrue);
-    // Qt asks fontconfig for the fallbacks of the face it found, not of the
-    // alias, and those put DejaVu's emoji first: the same faces as Qt's own
-    // substitutes come before them, the Kai faces first.
-    QFont::insertSubstitutions(wanted, standIns() + ownScriptFaces());
 #elif defined(Q_OS_WASM)
     QFont::insertSubstitutions(wanted, standIns() + more);
 #else
     QFont::insertSubstitutions(wanted, standIns() + ownScriptFaces());
 #endif
+}
+
+QString labelFamily()
+{
+    switch (QLocale().language()) {
+#if defined(Q_OS_WIN)
+    // Faces every Windows 10 and 11 has, whatever its display language.
+    case QLocale::Japanese:
+        return QStringLiteral("Yu Gothic");
+    case QLocale::Korean:
+        return QStringLiteral("Malgun Gothic");
+    case QLocale::Hindi:
+        return QStringLiteral("Nirmala UI");
+    case QLocale::Arabic:
+        return QStringLiteral("Segoe UI");
+    case QLocale::Russian:
+        return QStringLiteral("Cambria");
+#else
+    // Noto's, as Debian packages them (fonts-noto-cjk, fonts-noto-core): the
+    // serif cuts, nearest to a brush's stroke. The Kai faces' Cyrillic is
+    // full-width, as CJK faces' is, and a Russian line would not fit. Where one is missing,
+    // fontconfig still picks a face for the language.
+    case QLocale::Japanese:
+        return QStringLiteral("Noto Serif CJK JP");
+    case QLocale::Korean:
+        return QStringLiteral("Noto Serif CJK KR");
+    case QLocale::Hindi:
+        return QStringLiteral("Noto Serif Devanagari");
+    case QLocale::Arabic:
+        return QStringLiteral("Noto Naskh Arabic");
+    case QLocale::Russian:
+        return QStringLiteral("Noto Serif");
+#endif
+    default:
+        return wanted;
+    }
 }

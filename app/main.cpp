@@ -44,8 +44,13 @@ void useUtf8Characters()
         return;
     std::setlocale(LC_ALL, "");
     const char *codeset = nl_langinfo(CODESET);
-    if (qstricmp(codeset, "UTF-8") != 0 && qstricmp(codeset, "utf8") != 0)
+    if (qstricmp(codeset, "UTF-8") != 0 && qstricmp(codeset, "utf8") != 0) {
         qputenv("LC_CTYPE", "C.UTF-8");
+        // Where LANG names a locale the system lacks (zh_CN.UTF-8 on a
+        // machine with none generated), Qt's own setlocale fails as a whole
+        // and changes nothing: the characters are switched here already.
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
 #endif
 }
 

@@ -66,7 +66,11 @@ void Quibbet::build()
     // three characters, not bold, and "<img src=...>" loads nothing. No
     // built-in line looks like markup, so they show as they always have.
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QStringLiteral("font-family: 標楷體; font-size: 20px;"));
+    // The original's style sheet, with its Windows face; another language's face
+    // in quotes, for its name has spaces.
+    const QString family = labelFamily();
+    label->setStyleSheet(QStringLiteral("font-family: %1; font-size: 20px;")
+                             .arg(family.contains(u' ') ? u'"' + family + u'"' : family));
     // The label spans the whole width over the view; a dot seen through it
     // must still take the click.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -9,6 +9,60 @@
 #include <QStringList>
 #include <QTranslator>
 
+namespace {
+
+// The languages the dot speaks besides Chinese, each as the locale its
+// script and strings are found by; Portuguese is Brazil's, wherever it is
+// asked for.
+struct Spoken
+{
+    QLocale::Language language;
+    QLocale::Territory territory;
+};
+constexpr Spoken spoken[] = {
+    {QLocale::English, QLocale::AnyTerritory},
+#if !defined(Q_OS_WASM)
+    // The page carries English and the Chinese scripts only (CMakeLists.txt
+    // says why).
+    {QLocale::Spanish, QLocale::AnyTerritory},
+    {QLocale::Portuguese, QLocale::Brazil},
+    {QLocale::French, QLocale::AnyTerritory},
+    {QLocale::German, QLocale::AnyTerritory},
+    {QLocale::Italian, QLocale::AnyTerritory},
+    {QLocale::Russian, QLocale::AnyTerritory},
+    {QLocale::Japanese, QLocale::AnyTerritory},
+    {QLocale::Korean, QLocale::AnyTerritory},
+    {QLocale::Arabic, QLocale::AnyTerritory},
+    {QLocale::Hindi, QLocale::AnyTerritory},
+    {QLocale::Indonesian, QLocale::AnyTerritory},
+    {QLocale::Turkish, QLocale::AnyTerritory},
+    {QLocale::Vietnamese, QLocale::AnyTerritory},
+#endif
+};
+
+QLocale chinese(const QLocale &language, const QString &tag)
+{
+    switch (language.script()) {
+    case QLocale::SimplifiedHanScript:
+        return QLocale(QLocale::Chinese, QLocale::China);
+    case QLocale::TraditionalHanScript:
+        return QLocale::c();
+    default: {
+        // Chinese in neither Han script (Pinyin's zh-Latn) goes by the
+        // region its tag names, as the page chooses: Qt 6.4 and 6.8 fill in
+        // such a tag's script and region differently.
+        const QStringList parts = tag.toLower().split(QLatin1Char('-'));
+        for (const char *traditional : {"tw", "hk", "mo"}) {
+            if (parts.contains(QLatin1String(traditional)))
+                return QLocale::c();
+        }
+        return QLocale(QLocale::Chinese, QLocale::China);
+    }
+    }
+}
+
+} // namespace
+
 QLocale UiLanguage::choose(const QLocale &system)
 {
     // As gettext does, a C locale plays the original whatever LANGUAGE says.
@@ -16,26 +70,11 @@ QLocale UiLanguage::choose(const QLocale &system)
         return QLocale::c();
     for (const QString &tag : system.uiLanguages()) {
         const QLocale language(tag);
-        if (language.language() == QLocale::English)
-            return QLocale(QLocale::English);
-        if (language.language() == QLocale::Chinese) {
-            switch (language.script()) {
-            case QLocale::SimplifiedHanScript:
-                return QLocale(QLocale::Chinese, QLocale::China);
-            case QLocale::TraditionalHanScript:
-                return QLocale::c();
-            default: {
-                // Chinese in neither Han script (Pinyin's zh-Latn) goes by the
-                // region its tag names, as the page chooses: Qt 6.4 and 6.8
-                // fill in such a tag's script and region differently.
-                const QStringList parts = tag.toLower().split(QLatin1Char('-'));
-                for (const char *traditional : {"tw", "hk", "mo"}) {
-                    if (parts.contains(QLatin1String(traditional)))
-                        return QLocale::c();
-                }
-                return QLocale(QLocale::Chinese, QLocale::China);
-            }
-            }
+        if (language.language() == QLocale::Chinese)
+            return chinese(language, tag);
+        for (const Spoken &one : spoken) {
+            if (language.language() == one.language)
+                return QLocale(one.language, one.territory);
         }
     }
     return QLocale::c();

@@ -6,8 +6,10 @@
 
 class QLocale;
 
-// The language the dot speaks: English, Simplified Chinese, or the Traditional
-// Chinese it was written in, for every other language and for the C locale.
+// The language the dot speaks: the first of the player's that it has a script
+// for (sixteen, Simplified Chinese and English among them), or the
+// Traditional Chinese it was written in, for every other language and for
+// the C locale.
 class UiLanguage
 {
 public:

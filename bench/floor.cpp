@@ -4,15 +4,22 @@
 
 // The least a Qt 6 program of the game's shape costs, to measure the game
 // against: a fixed 640 x 480 view, one red ellipse and a label with one line
-// of Chinese text in the face the game asks for.
-//   --icon=drawn    sets the window icon the game draws
+// of Chinese text in the face the game asks for. On the desktop it links
+// nothing of the game, so that whatever the game's libraries add to start-up
+// shows in the ratio; floor_icon is the same program with the game's drawn
+// icon, for the one comparison that needs it.
+//   --icon=drawn    sets the window icon the game draws (floor_icon only)
 //   --icon=theme    looks the installed icon up in the icon theme instead
 //   --smooth        draws the view antialiased, as the game does
 //   --kai-by-name   sets the label in "AR PL UKai TW" at 20 px, asked for by that
 //                   name: what the game's label would cost if Qt knew the face
 //                   by the name the game asks for
+#if defined(QUIBBET_FLOOR_ICON)
 #include "discicon.h"
+#endif
+#if defined(Q_OS_WASM)
 #include "kaiface.h"
+#endif
 
 #include <QApplication>
 #include <QBrush>
@@ -25,6 +32,10 @@
 #include <QPen>
 #include <QVBoxLayout>
 
+#if QUIBBET_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 #if defined(Q_OS_WASM)
 #include <emscripten.h>
 
@@ -36,12 +47,30 @@ EM_JS(void, floorShown, (), {
 });
 #endif
 
+#if QUIBBET_FONTCONFIG
+// Any Linux program that asks for a Windows face by name gets it from an
+// alias; without one, fontconfig would hand Qt whatever it falls back to,
+// and the floor would measure another face than the game draws.
+static void aliasKai()
+{
+    static const char config[] = "<?xml version=\"1.0\"?><fontconfig><alias binding=\"same\">"
+                                 "<family>標楷體</family><prefer><family>AR PL UKai TW</family></prefer>"
+                                 "</alias></fontconfig>";
+    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8 *>(config), FcTrue);
+}
+#endif
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
+#if defined(QUIBBET_FLOOR_ICON)
     if (args.contains(QLatin1String("--icon=drawn")))
         QApplication::setWindowIcon(DiscIcon::icon());
+#endif
+#if QUIBBET_FONTCONFIG
+    aliasKai();
+#endif
     if (args.contains(QLatin1String("--icon=theme")))
         QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.ostraquibbet.OstraQuibbet")));
 

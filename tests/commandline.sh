@@ -129,7 +129,11 @@ echo "ok: scripts that cannot be played are refused in one line each, within a s
 # In the player's language, and with the option written as Qt's are.
 extra=(QT_QPA_PLATFORM=offscreen LANG=zh_CN.UTF-8)
 limit=1 bare -script no-entries.xml
-[ "$(cat "$work/err")" = "quibbet: no-entries.xml: 没有任何条目。" ] || fail "the refusal is not in Simplified Chinese"
+# The refusal's own line, wherever it stands among what stderr carries; and
+# no word from Qt of switching the characters to UTF-8 where zh_CN.UTF-8 is
+# not a locale the machine has (Qt 6.8): the game has switched them already.
+grep -Fqx "quibbet: no-entries.xml: 没有任何条目。" "$work/err" || fail "the refusal is not in Simplified Chinese"
+! grep -q 'UTF-8 locale' "$work/err" || fail "Qt's word on the locale reached the player"
 echo "ok: a refusal speaks the player's language"
 
 # A script that plays starts the game and keeps it running.

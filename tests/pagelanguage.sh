@@ -7,6 +7,8 @@
 # (the UI language test program, given the LANG that emscripten's C library
 # makes of the browser's first language) must be the same language.
 # The page's own first line in that language is the one the game plays.
+# The page plays three of the game's languages (the original, English and
+# Simplified Chinese), so its rows name no other language the game speaks.
 #   pagelanguage.sh STRINGS_JS TST_UILANGUAGE
 set -euo pipefail
 strings=$(realpath "$1") game=$2
@@ -56,11 +58,11 @@ zh-US
 zh-Latn
 zh-TW,en-US
 zh-CN,zh-TW
-fr-FR
-fr-FR,zh-CN
-fr-FR,en-US
-de,en
-ja-JP
+sv-SE
+sv-SE,zh-CN
+sv-SE,en-US
+nl,en
+pl-PL
 yue-HK
 cmn-CN
 x-pig-latin

@@ -10,10 +10,15 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -32,6 +37,7 @@ private slots:
     void playsInOrderWithoutComplaint();
     void quotedLines();
     void everyLineFitsTheWindow();
+    void everyLineInItsOwnScript();
     void translationKeepsEveryStep();
     void withinAPlayersLimits();
 };
@@ -42,9 +48,35 @@ void TestBuiltInScript::initTestCase_data()
 {
     QTest::addColumn<QLocale>("language");
     QTest::addColumn<int>("longest");
-    QTest::newRow("original") << QLocale::c() << 35;
-    QTest::newRow("English") << QLocale(QLocale::English) << 48;
-    QTest::newRow("Simplified Chinese") << QLocale(QLocale::Chinese, QLocale::China) << 35;
+    // The letters every line with a letter in it holds: the language's own
+    // script (empty: not checked).
+    QTest::addColumn<QString>("letters");
+    QTest::newRow("original") << QLocale::c() << 35 << QString();
+    QTest::newRow("English") << QLocale(QLocale::English) << 48 << QStringLiteral("\\p{Latin}");
+    QTest::newRow("Simplified Chinese") << QLocale(QLocale::Chinese, QLocale::China) << 35 << QString();
+    const struct
+    {
+        const char *name;
+        QLocale locale;
+        int longest;
+        const char *letters;
+    } written[] = {
+        {"Spanish", QLocale(QLocale::Spanish), 46, "\\p{Latin}"},
+        {"Portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil), 46, "\\p{Latin}"},
+        {"French", QLocale(QLocale::French), 46, "\\p{Latin}"},
+        {"German", QLocale(QLocale::German), 46, "\\p{Latin}"},
+        {"Italian", QLocale(QLocale::Italian), 46, "\\p{Latin}"},
+        {"Russian", QLocale(QLocale::Russian), 46, "\\p{Cyrillic}"},
+        {"Japanese", QLocale(QLocale::Japanese), 28, "[\\p{Hiragana}\\p{Katakana}]"},
+        {"Korean", QLocale(QLocale::Korean), 28, "\\p{Hangul}"},
+        {"Arabic", QLocale(QLocale::Arabic), 46, "\\p{Arabic}"},
+        {"Hindi", QLocale(QLocale::Hindi), 46, "\\p{Devanagari}"},
+        {"Indonesian", QLocale(QLocale::Indonesian), 46, "\\p{Latin}"},
+        {"Turkish", QLocale(QLocale::Turkish), 46, "\\p{Latin}"},
+        {"Vietnamese", QLocale(QLocale::Vietnamese), 46, "\\p{Latin}"},
+    };
+    for (const auto &row : written)
+        QTest::newRow(row.name) << row.locale << row.longest << QString::fromLatin1(row.letters);
 }
 
 void TestBuiltInScript::init()
@@ -164,8 +196,23 @@ void TestBuiltInScript::everyLineFitsTheWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QLabel *label = window.findChild<QLabel *>();
     const int room = label->contentsRect().width();
+    const QString face = QFontInfo(label->font()).family();
+#if defined(Q_OS_LINUX)
+    QFETCH_GLOBAL(QString, letters);
+    const QRegularExpression own(letters.isEmpty() ? QStringLiteral("\\p{Han}") : letters);
+#endif
+    qInfo("the label's face: %s", qPrintable(face));
 
     QFETCH_GLOBAL(int, longest);
+#if !defined(Q_OS_LINUX)
+    // Wine has no face for Hangul, Arabic or Devanagari, nor Windows' own
+    // for the rest: the widths of the languages written anew are held on
+    // Linux.
+    QFETCH_GLOBAL(QLocale, language);
+    if (language.language() != QLocale::C && language.language() != QLocale::English
+        && language.language() != QLocale::Chinese)
+        return;
+#endif
     QString widest;
     for (const QString &text : scriptTexts()) {
         if (label->fontMetrics().horizontalAdvance(text) > label->fontMetrics().horizontalAdvance(widest))
@@ -178,8 +225,57 @@ void TestBuiltInScript::everyLineFitsTheWindow()
         const int width = label->fontMetrics().horizontalAdvance(text);
         QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 is %2 px wide, the label %3 px")
                                                .arg(text).arg(width).arg(room)));
+#if defined(Q_OS_LINUX)
+        // No glyph missing; and every letter of the language's own script
+        // from the face the label's family resolves to, not from a fallback
+        // (a tilde or a quoted command may come from one).
+        QTextLayout layout(text, label->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns())
+            QVERIFY2(!run.glyphIndexes().contains(0), qPrintable(QStringLiteral("%1: a glyph is missing").arg(text)));
+        for (const QChar c : text) {
+            if (!own.match(QString(c)).hasMatch())
+                continue;
+            QTextLayout letter(QString(c), label->font());
+            letter.beginLayout();
+            letter.createLine();
+            letter.endLayout();
+            const QString drawnIn = letter.glyphRuns().value(0).rawFont().familyName();
+            QVERIFY2(drawnIn == face, qPrintable(QStringLiteral("%1: %2 drawn in %3, not %4").arg(text, c, drawnIn, face)));
+        }
+#endif
     }
     qInfo("widest line: %s, %d of %d px", qPrintable(widest), label->fontMetrics().horizontalAdvance(widest), room);
+}
+
+void TestBuiltInScript::everyLineInItsOwnScript()
+{
+    QFETCH_GLOBAL(QString, letters);
+    if (letters.isEmpty())
+        return;
+    const QRegularExpression own(letters);
+    const QRegularExpression anyLetter(QStringLiteral("\\p{L}"));
+    const QStringList texts = scriptTexts();
+    QFETCH_GLOBAL(QLocale, language);
+    QLocale::setDefault(QLocale::c());
+    const QStringList original = scriptTexts();
+    // A line kept as the original has it is a command or a number, quoted.
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString &text = texts.at(i);
+        QVERIFY2(!text.contains(anyLetter) || text.contains(own) || text == original.value(i), qPrintable(text));
+    }
+    // Written anew, not left in English: a language in Latin letters keeps at
+    // most a fifth of the English lines (a countdown, dots, a command).
+    if (language.language() == QLocale::English)
+        return;
+    QLocale::setDefault(QLocale(QLocale::English));
+    const QStringList english = scriptTexts();
+    qsizetype same = 0;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        same += texts.at(i) == english.value(i) ? 1 : 0;
+    QVERIFY2(same <= texts.size() / 5, qPrintable(QStringLiteral("%1 lines as in English").arg(same)));
 }
 
 void TestBuiltInScript::translationKeepsEveryStep()

@@ -160,7 +160,8 @@ def verdict(window, by_keys):
     if "E2E_SPOKEN" in os.environ:
         wait_spoken(lambda u: "alert" in u and "I win!" in u, "the alert")
         wait_spoken(lambda u: u == wanted, "the box's text")
-        wait_spoken(lambda u: u.startswith("OK push button"), "the OK button")
+        # "push button" in Orca 43, "button" in Orca 47.
+        wait_spoken(lambda u: u.startswith(("OK push button", "OK button")), "the OK button")
     for _ in range(50):
         if ok[0].getState().contains(pyatspi.STATE_FOCUSED):
             break
@@ -227,12 +228,26 @@ def play(texts, window, by_keys):
             deadline = time.time() + 10
 
             def once_said():
-                # Orca says the dot's name and role in one breath; a line of
+                # Orca says the dot's name and role in one breath: "push
+                # button" in Orca 43, "button" in Orca 47. A line of
                 # punctuation alone it spells out ("dot dot dot").
                 line = expected(step)
                 said = spoken()[max(0, heard - 2):]
-                if line + " push button." in said or (
-                        not any(c.isalnum() for c in line) and any(u.endswith(" push button.") for u in said)):
+                roles = (" push button.", " button.")
+                if any(not any(c.isalnum() for c in line) and u.endswith(roles) for u in said):
+                    press()
+                    return False
+                times = sum(1 for u in said if u in [line + role for role in roles])
+                if times:
+                    # Heard once: a reader that says the line again (as its
+                    # name's change and then as the focus) says it twice.
+                    time.sleep(0.3)
+                    times = sum(1 for u in spoken()[max(0, heard - 2):] if u in [line + role for role in roles])
+                    if times > 1:
+                        state["error"] = "press %d: Orca said %r %d times; it said, last: %r" % (
+                            step, line, times, spoken()[-6:])
+                        pyatspi.Registry.stop()
+                        return False
                     press()
                     return False
                 if time.time() > deadline:
