@@ -19,10 +19,6 @@
 
 #include <memory>
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
-#include <clocale>
-#include <langinfo.h>
-#endif
 #if defined(Q_OS_WASM)
 #include <QColor>
 #include <QPalette>
@@ -30,29 +26,6 @@
 #endif
 
 namespace {
-
-// Qt 6.8 and later switch a locale whose characters are not UTF-8 (the bare C
-// locale of "env -i", a packaging script, some ssh sessions) to one that is,
-// and warn about it on stderr, so even --help wrote more than the help. Asking
-// for UTF-8 characters first is the same switch, said to no one. LC_ALL, when
-// set, is the user's word and is left alone; the language does not change,
-// for it comes from LC_MESSAGES and LANG.
-void useUtf8Characters()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
-    if (qEnvironmentVariableIsSet("LC_ALL"))
-        return;
-    std::setlocale(LC_ALL, "");
-    const char *codeset = nl_langinfo(CODESET);
-    if (qstricmp(codeset, "UTF-8") != 0 && qstricmp(codeset, "utf8") != 0) {
-        qputenv("LC_CTYPE", "C.UTF-8");
-        // Where LANG names a locale the system lacks (zh_CN.UTF-8 on a
-        // machine with none generated), Qt's own setlocale fails as a whole
-        // and changes nothing: the characters are switched here already.
-        std::setlocale(LC_CTYPE, "C.UTF-8");
-    }
-#endif
-}
 
 // What main sets up once the application object is there, part by part, in
 // the order it must happen.
@@ -102,7 +75,7 @@ void showWindow(Start *start)
 
 int main(int argc, char *argv[])
 {
-    useUtf8Characters();
+    UiLanguage::useUtf8Characters();
     // Qt 6 reads every 8-bit string of the program as UTF-8 already (the
     // build makes MSVC store the literals that way too), so there are no
     // codecs to install.

@@ -9,6 +9,11 @@
 #include <QStringList>
 #include <QTranslator>
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
+#include <clocale>
+#include <langinfo.h>
+#endif
+
 namespace {
 
 // The languages the dot speaks besides Chinese, each as the locale its
@@ -96,4 +101,21 @@ void UiLanguage::install()
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(chosen, QStringLiteral("quibbet"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(translator);
+}
+
+void UiLanguage::useUtf8Characters()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
+    if (qEnvironmentVariableIsSet("LC_ALL"))
+        return;
+    std::setlocale(LC_ALL, "");
+    const char *codeset = nl_langinfo(CODESET);
+    if (qstricmp(codeset, "UTF-8") != 0 && qstricmp(codeset, "utf8") != 0) {
+        qputenv("LC_CTYPE", "C.UTF-8");
+        // Where LANG names a locale the system lacks (zh_CN.UTF-8 on a
+        // machine with none generated), Qt's own setlocale fails as a whole
+        // and changes nothing: the characters are switched here already.
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+#endif
 }

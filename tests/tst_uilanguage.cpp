@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QTranslator>
 
-#include <clocale>
 #include <cstdio>
 
 // The language the game plays in, as the environment chooses it. Qt reads
@@ -186,9 +185,8 @@ void TestUiLanguage::chosen()
 
 int main(int argc, char *argv[])
 {
-    // As the game asks for UTF-8 characters before Qt does, so that Qt 6.8
-    // says nothing on stderr of a locale the machine lacks.
-    std::setlocale(LC_CTYPE, "C.UTF-8");
+    // As the game starts: UTF-8 characters asked for before Qt does.
+    UiLanguage::useUtf8Characters();
     QCoreApplication app(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--print-choice") == 0) {
         UiLanguage::install();
