@@ -174,8 +174,8 @@ QString labelFamily()
 #else
     // Noto's, as Debian packages them (fonts-noto-cjk, fonts-noto-core): the
     // serif cuts, nearest to a brush's stroke. The Kai faces' Cyrillic is
-    // full-width, as CJK faces' is, and a Russian line would not fit. Where one is missing,
-    // fontconfig still picks a face for the language.
+    // full-width, as CJK faces' is, and a Russian line would not fit. Where
+    // one is missing, fontconfig still picks a face for the language.
     case QLocale::Japanese:
         return QStringLiteral("Noto Serif CJK JP");
     case QLocale::Korean:

@@ -16,35 +16,6 @@
 
 namespace {
 
-// The languages the dot speaks besides Chinese, each as the locale its
-// script and strings are found by; Portuguese is Brazil's, wherever it is
-// asked for.
-struct Spoken
-{
-    QLocale::Language language;
-    QLocale::Territory territory;
-};
-constexpr Spoken spoken[] = {
-    {QLocale::English, QLocale::AnyTerritory},
-#if !defined(Q_OS_WASM)
-    // The page carries English and the Chinese scripts only (CMakeLists.txt
-    // says why).
-    {QLocale::Spanish, QLocale::AnyTerritory},
-    {QLocale::Portuguese, QLocale::Brazil},
-    {QLocale::French, QLocale::AnyTerritory},
-    {QLocale::German, QLocale::AnyTerritory},
-    {QLocale::Italian, QLocale::AnyTerritory},
-    {QLocale::Russian, QLocale::AnyTerritory},
-    {QLocale::Japanese, QLocale::AnyTerritory},
-    {QLocale::Korean, QLocale::AnyTerritory},
-    {QLocale::Arabic, QLocale::AnyTerritory},
-    {QLocale::Hindi, QLocale::AnyTerritory},
-    {QLocale::Indonesian, QLocale::AnyTerritory},
-    {QLocale::Turkish, QLocale::AnyTerritory},
-    {QLocale::Vietnamese, QLocale::AnyTerritory},
-#endif
-};
-
 QLocale chinese(const QLocale &language, const QString &tag)
 {
     switch (language.script()) {
@@ -77,9 +48,13 @@ QLocale UiLanguage::choose(const QLocale &system)
         const QLocale language(tag);
         if (language.language() == QLocale::Chinese)
             return chinese(language, tag);
-        for (const Spoken &one : spoken) {
-            if (language.language() == one.language)
-                return QLocale(one.language, one.territory);
+        // The languages the build carries a script for (CMakeLists.txt's
+        // list), each as the locale its script and strings are found by:
+        // "pt_BR" for every Portuguese.
+        for (const QLatin1String name : QLatin1String(QUIBBET_LANGUAGES).tokenize(QLatin1Char(' '))) {
+            const QLocale spoken(name);
+            if (spoken.language() == language.language())
+                return spoken;
         }
     }
     return QLocale::c();

@@ -23,12 +23,12 @@ public:
     // application object.
     static void install();
 
-    // Qt 6.8 and later switch a locale whose characters are not UTF-8 (the bare C
-    // locale of "env -i", a packaging script, some ssh sessions) to one that is,
-    // and warn about it on stderr, so even --help wrote more than the help. Asking
-    // for UTF-8 characters first is the same switch, said to no one. LC_ALL, when
-    // set, is the user's word and is left alone; the language does not change,
-    // for it comes from LC_MESSAGES and LANG.
-    // Call before the application object is made.
+    // Qt 6.8 and later switch a locale whose characters are not UTF-8 (the
+    // bare C locale of "env -i", a packaging script, some ssh sessions) to
+    // one that is, and warn about it on stderr, so even --help wrote more
+    // than the help. Asking for UTF-8 characters first is the same switch,
+    // said to no one. LC_ALL, when set, is the user's word and is left
+    // alone; the language does not change, for it comes from LC_MESSAGES and
+    // LANG. Call before the application object is made.
     static void useUtf8Characters();
 };
