@@ -140,7 +140,7 @@ void registerKaiSubstitutes()
     // before the first frame; here the list is sorted only when a line needs
     // a glyph the Kai face lacks.
     for (const QString &face : standIns()) {
-        config += "<match target=\"pattern\"><test qual=\"any\" name=\"family\"><string>" + face.toUtf8()
+        config += "<match target=\"pattern\"><test qual=\"first\" name=\"family\"><string>" + face.toUtf8()
                   + "</string></test><edit name=\"family\" mode=\"append\" binding=\"strong\">";
         for (const QString &emoji : ownScriptFaces())
             config += "<string>" + emoji.toUtf8() + "</string>";

@@ -14,6 +14,7 @@
 #include <QGraphicsItem>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #if defined(Q_OS_WASM)
@@ -260,7 +261,16 @@ bool Quibbet::declareVictory()
     emit boxOpened(box);
     return false;
 #else
-    QMessageBox::information(this, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+    // Japanese and Korean share Han characters with Chinese but draw them
+    // their own way, and Qt falls back for them by script, not language: the
+    // box's text in the line's face, so that none comes out in Chinese forms.
+    if (QLocale().language() == QLocale::Japanese || QLocale().language() == QLocale::Korean) {
+        QFont font = box.font();
+        font.setFamily(labelFamily());
+        box.setFont(font);
+    }
+    box.exec();
     return true;
 #endif
 }

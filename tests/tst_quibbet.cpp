@@ -122,6 +122,7 @@ private slots:
     void markupShowsAsWritten_data();
     void markupShowsAsWritten();
     void burstOfClicksLosesNoneAndDoublesNone();
+    void theKaiFaceStaysInTheLine();
 };
 
 void TestQuibbet::startsAsTheGameWindow()
@@ -550,6 +551,25 @@ void TestQuibbet::burstOfClicksLosesNoneAndDoublesNone()
     QTest::qWait(30);
     QCOMPARE(steps.count(), presses);
     QVERIFY2(presses < 40, "no click fell within a tick that had a press waiting");
+}
+
+// The game's face rules are for its line: the box and the rest of Qt keep
+// the system's own face, with its spacing and its Arabic.
+void TestQuibbet::theKaiFaceStaysInTheLine()
+{
+#if !defined(Q_OS_LINUX)
+    QSKIP("the rules are fontconfig's, on Linux");
+#endif
+    Quibbet window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(QFontInfo(window.findChild<QLabel *>()->font()).family(), QStringLiteral("AR PL UKai TW"));
+    // Nor the faces that stand behind it: a colour emoji face as the box's
+    // own would leave each letter to a fallback.
+    for (const QFont &font : {QApplication::font(), QApplication::font("QMessageBox")}) {
+        const QString family = QFontInfo(font).family();
+        QVERIFY2(!family.contains(u"Kai") && !family.contains(u"Emoji"), qPrintable(family));
+    }
 }
 
 QTEST_MAIN(TestQuibbet)

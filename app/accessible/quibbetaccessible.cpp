@@ -4,10 +4,12 @@
 
 #include "quibbetaccessible.h"
 
+#include "boxaccessible.h"
 #include "dotaccessible.h"
 #include "quibbet.h"
 
 #include <QLabel>
+#include <QMessageBox>
 
 namespace {
 
@@ -15,6 +17,8 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
 {
     if (auto *window = qobject_cast<Quibbet *>(object))
         return new QuibbetAccessible(window);
+    if (auto *box = qobject_cast<QMessageBox *>(object))
+        return new BoxAccessible(box);
     return nullptr;
 }
 

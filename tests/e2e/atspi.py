@@ -159,9 +159,14 @@ def verdict(window, by_keys):
         fail("the box's buttons are %r" % [b.name for b in ok])
     if "E2E_SPOKEN" in os.environ:
         wait_spoken(lambda u: "alert" in u and "I win!" in u, "the alert")
-        wait_spoken(lambda u: u == wanted, "the box's text")
+        wait_spoken(lambda u: wanted in u, "the box's text")
         # "push button" in Orca 43, "button" in Orca 47.
         wait_spoken(lambda u: u.startswith(("OK push button", "OK button")), "the OK button")
+        # Heard once: the box's text is no line of the script.
+        time.sleep(0.5)
+        times = sum(u.count(wanted) for u in spoken())
+        if times != 1:
+            fail("Orca said the box's text %d times; it said, last: %r" % (times, spoken()[-6:]))
     for _ in range(50):
         if ok[0].getState().contains(pyatspi.STATE_FOCUSED):
             break
