@@ -17,7 +17,8 @@
 #if defined(QUIBBET_FLOOR_ICON)
 #include "discicon.h"
 #endif
-#if defined(Q_OS_WASM)
+// Qt names the web (Q_OS_WASM) only in its own headers, which come later.
+#if defined(__EMSCRIPTEN__)
 #include "kaiface.h"
 #endif
 
