@@ -4,6 +4,8 @@
 
 #include "scene.h"
 
+#include "tick.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QGraphicsEllipseItem>
@@ -12,12 +14,6 @@
 
 namespace {
 const QString builtInScript = QStringLiteral(":/data.xml");
-constexpr int pollIntervalMs = 10;
-constexpr qreal dotSize = 50;
-constexpr qreal pinpointSize = 5;
-// The dodging dot's top-left corner lands in -150 ... 149 on each axis.
-constexpr quint32 dodgeSpan = 300;
-constexpr int dodgeOffset = 150;
 
 DotInfoSource loaded(const QString &scriptPath)
 {
@@ -66,21 +62,7 @@ void Scene::nextDot()
     const QPen pen(red);
     const QBrush brush(red, Qt::SolidPattern);
 
-    QRectF box(-dotSize / 2, -dotSize / 2, dotSize, dotSize);
-    switch (entry.dotType) {
-    case DotInfo::Pinpoint:
-        box = QRectF(-pinpointSize / 2, -pinpointSize / 2, pinpointSize, pinpointSize);
-        break;
-    case DotInfo::Dodging: {
-        // The first draw places the dot vertically, the second horizontally.
-        const quint32 r1 = random.generate();
-        const quint32 r2 = random.generate();
-        box.moveTo(int(r2 % dodgeSpan) - dodgeOffset, int(r1 % dodgeSpan) - dodgeOffset);
-        break;
-    }
-    default:
-        break;
-    }
+    const QRectF box = place.next(entry.dotType);
 
     QGraphicsEllipseItem *item = addEllipse(box, pen, brush);
     item->setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -101,8 +83,7 @@ void Scene::pressWaiting()
     // removed by the step itself) leaves nothing to take.
     if (!polling || timer->isActive() || selectedItems().isEmpty())
         return;
-    const int sinceTick = int(clock.elapsed() % pollIntervalMs);
-    timer->start(pollIntervalMs - sinceTick);
+    timer->start(Tick::untilNext(clock.elapsed()));
 }
 
 void Scene::setPolling(bool allowed)

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "dotinfosource.h"
+#include "dotplace.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsScene>
-#include <QRandomGenerator>
 
 class QGraphicsItem;
 class QTimer;
@@ -60,6 +60,5 @@ private:
     QElapsedTimer clock;
     bool polling = true;
     DotInfoSource source;
-    // Fixed seed: the dodging dot jumps to the same places on every run.
-    QRandomGenerator random{1};
+    DotPlace place;
 };

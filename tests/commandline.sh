@@ -88,20 +88,8 @@ echo "ok: Qt's own options start the game"
 # knows; the hostile ones as fast as the rest. Each gets a second.
 scripts="$work/scripts"
 mkdir "$scripts"
-cp "$fixtures"/{mismatched,empty-file,entity-bomb,no-entries,missing-text,kinds,dodging}.xml "$scripts"
-entry='<state><dottype>0</dottype><text>words</text></state>'
-# 100 000 levels deep, which would keep Qt's DOM builder busy for a minute.
-{
-    printf '<quibbet><state><dottype>1</dottype>'
-    for _ in $(seq 10000); do printf '<a><a><a><a><a><a><a><a><a><a>'; done
-    for _ in $(seq 10000); do printf '</a></a></a></a></a></a></a></a></a></a>'; done
-    printf '<text>deep</text></state></quibbet>'
-} >"$scripts/deep.xml"
-# 20 MB of entries; a single read of it would be too much already.
-{ yes "$entry" || true; } | head -c 20000000 | { printf '<quibbet>'; cat; printf '</quibbet>'; } >"$scripts/20mb.xml"
-{ echo "<quibbet>"; { yes "$entry" || true; } | head -n 1001; echo '</quibbet>'; } >"$scripts/1001.xml"
-printf '<q>\n<state><dottype>0</dottype><text>%s</text></state>\n</q>' "$(printf '%0201d' 0)" >"$scripts/long.xml"
-mkdir "$scripts/folder.xml"
+bash "$fixtures/make-hostile.sh" "$scripts"
+cp "$fixtures/dodging.xml" "$scripts"
 cd "$scripts"
 extra=(QT_QPA_PLATFORM=offscreen)
 while read -r file message; do
@@ -109,21 +97,7 @@ while read -r file message; do
     ((rc == 2)) || fail "--script $file exited with $rc, not 2 (124: it opened the game, or took over a second)"
     [ "$(cat "$work/err")" = "quibbet: $file: $message" ] || fail "--script $file was not refused in its one line"
     [ ! -s "$work/out" ] || fail "--script $file wrote to stdout"
-done <<'CASES'
-none.xml cannot be read: No such file or directory
-folder.xml cannot be read: file to open is a directory
-empty-file.xml line 1, column 0: is not a script: Premature end of document.
-mismatched.xml line 2, column 51: is not a script: Opening and ending tag mismatch.
-missing-text.xml line 2, column 11: is not a script: entry 1 has no <text>.
-deep.xml line 1, column 3033: nests deeper than 1000 levels; a script is three levels deep.
-entity-bomb.xml line 13, column 45: is not a script: Entity expands to more characters than the entity expansion limit.
-no-entries.xml holds no entries.
-kinds.xml line 5, column 20: the dot type of entry 4 is not 0 (centred), 1 (pinpoint) or 2 (dodging).
-1001.xml line 1002, column 7: holds more than 1000 entries, the most a script may hold.
-long.xml line 2, column 33: the text of entry 1 is longer than 200 characters, the most an entry may have.
-20mb.xml is larger than 1 MB, the most a script may be.
-/dev/zero is larger than 1 MB, the most a script may be.
-CASES
+done < <(grep -v "^#" "$fixtures/refusals.txt")
 echo "ok: scripts that cannot be played are refused in one line each, within a second"
 
 # In the player's language, and with the option written as Qt's are.

@@ -54,6 +54,9 @@ const ops = {
     errors: async () => errors.splice(0),
     resize,
     version: () => browser.version(),
+    // BiDi's activate: the tab raised and its page given the focus within
+    // the window, whatever the address bar had.
+    front: () => page.bringToFront(),
 };
 
 const lines = createInterface({ input: process.stdin });

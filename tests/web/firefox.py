@@ -90,20 +90,31 @@ class Firefox:
         env = dict(os.environ, DISPLAY=self.display)
         # A key pressed while the window still settles can go nowhere, and on
         # a loaded machine the window manager may not yet have given the new
-        # window the focus: it is asked to, each time. F6 goes back and forth
-        # between the address bar and the page, so it is pressed again only
-        # while the page has not come to have the focus since.
+        # window the focus: it is asked to, each time, and the page is
+        # brought to the front within it by BiDi. F6 goes back and forth
+        # between the address bar and the page, so it is pressed only while
+        # the page has not come to have the focus since.
         for _ in range(3):
             subprocess.run(["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--class", "firefox",
                             "windowactivate", "--sync"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            if self.js("return document.hasFocus()"):
+            self.call("front")
+            if self.wait_focus(5):
                 return
             subprocess.run(["xdotool", "key", "F6"], env=env, check=True)
-            for _ in range(50):
-                if self.js("return document.hasFocus()"):
-                    return
-                time.sleep(0.1)
-        raise RuntimeError("Firefox: F6 did not put the focus in the page")
+            if self.wait_focus(5):
+                return
+        said = lambda *args: subprocess.run(["xdotool", *args], env=env, stdout=subprocess.PIPE,
+                                            stderr=subprocess.STDOUT, text=True).stdout.split()
+        names = [" ".join(said("getwindowname", w)) for w in said("search", "--onlyvisible", "--class", "firefox")]
+        raise RuntimeError("Firefox: neither BiDi nor F6 put the focus in the page (the active window: %r; "
+                           "Firefox's windows: %r)" % (" ".join(said("getactivewindow", "getwindowname")), names))
+
+    def wait_focus(self, seconds):
+        for _ in range(int(seconds * 10)):
+            if self.js("return document.hasFocus()"):
+                return True
+            time.sleep(0.1)
+        return False
 
     def reload(self):
         self.call("reload")

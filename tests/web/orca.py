@@ -32,15 +32,15 @@ from webkit import WebKit  # noqa: E402
 
 
 class Reader:
-    """A desktop with Orca on it: openbox on the display, the session bus, the
-    accessibility bus, and Orca; what Orca says, one utterance a line."""
+    """A desktop with Orca on it: on a display with its window manager up, the
+    session bus, the accessibility bus, and Orca; what Orca says, one
+    utterance a line."""
 
     def __init__(self, display):
         self.work = tempfile.mkdtemp()
         self.processes = []
         env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"))
         os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
-        self.start(["openbox"], env)
         bus = subprocess.run(["dbus-launch", "--sh-syntax"], env=env, capture_output=True, text=True, check=True).stdout
         for name in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"):
             env[name] = re.search(r"%s='?([^';]*)" % name, bus).group(1)
@@ -175,6 +175,8 @@ def main():
     server, display = Server(page_dir), Display()
     reader = browser = None
     try:
+        # The manager waited for: a window it does not yet manage gets no focus.
+        display.manage()
         reader = Reader(display.name)
         os.environ.update(reader.env, GNOME_ACCESSIBILITY="1")
         browser = Firefox(display.name, 1280, 720, windowed=True) if name == "firefox" else \

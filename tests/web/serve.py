@@ -71,13 +71,25 @@ class Display:
     def manage(self):
         """Starts openbox on the display and waits until it runs: the focus
         is the manager's to give, so a browser window that needs it starts
-        after."""
+        after. On a loaded machine openbox now and then fails to take a
+        display Xvfb has just named (tests/e2e/xsession.sh met it too): it is
+        started again, three times in all, each failure said."""
         env = dict(os.environ, DISPLAY=self.name)
-        self.manager = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if subprocess.run(["wmctrl", "-m"], env=env, capture_output=True).returncode == 0:
-                return
-            time.sleep(0.1)
+        for attempt in range(1, 4):
+            log = tempfile.TemporaryFile("w+")
+            self.manager = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=log)
+            for _ in range(100):
+                if subprocess.run(["wmctrl", "-m"], env=env, capture_output=True).returncode == 0:
+                    return
+                if self.manager.poll() is not None:
+                    break
+                time.sleep(0.1)
+            self.manager.kill()
+            self.manager.wait()
+            log.seek(0)
+            said = log.read().strip()
+            print("openbox did not start on %s (try %d of 3; it said %r)" % (self.name, attempt, said), flush=True)
+        self.manager = None
         raise RuntimeError("openbox did not start on " + self.name)
 
     def close(self):
