@@ -20,6 +20,8 @@ const QuibbetStrings = (() => {
             // The window's picture shown while the game downloads (page.js): its
             // first line as text, and what a press on its dot waits for.
             firstLine: "請不要點我。",
+            // The "I win!" box's text (the game's own, from its translations).
+            win: "哈哈，果然說重覆的話你就會把我關掉~~",
             waiting: "遊戲還在載入：一開始就接著你這一下。",
             unsupported: "這個瀏覽器無法執行遊戲：遊戲需要 WebAssembly 與 WebGL。",
             crashed: "遊戲意外停止了。請重新載入頁面。",
@@ -63,6 +65,8 @@ const QuibbetStrings = (() => {
         "zh-Hans": {
             loading: "加载中…",
             firstLine: "请不要点我。",
+            // The "I win!" box's text (the game's own, from its translations).
+            win: "哈哈，果然说重复的话你就会把我关掉~~",
             waiting: "游戏还在加载：一开始就接着你这一下。",
             unsupported: "这个浏览器无法运行游戏：游戏需要 WebAssembly 和 WebGL。",
             crashed: "游戏意外停止了。请重新加载页面。",
@@ -103,6 +107,8 @@ const QuibbetStrings = (() => {
         "en": {
             loading: "Loading…",
             firstLine: "Please don't click me.",
+            // The "I win!" box's text (the game's own, from its translations).
+            win: "Haha, I knew it! Start repeating myself and you close me~~",
             waiting: "The game is still loading: your click counts as soon as it starts.",
             unsupported: "This browser cannot run the game: it needs WebAssembly and WebGL.",
             crashed: "The game stopped unexpectedly. Please reload the page.",
