@@ -28,21 +28,31 @@
     // it at the next tick; presses while one waits are that one.
     const press = () => worker.postMessage({ press: true });
 
-    // Each step a new button where the dot now is: a screen reader hears the
-    // new focused button, named and described by its line, once.
+    // Each step after the first a new button where the dot now is, taking
+    // the focus straight from the old one, as each step is a new dot on the
+    // desktop: a screen reader speaks the focused button with its line, once,
+    // in every engine (WebKit says nothing of a live region's change, and
+    // Firefox would say a line twice). The first step takes the button the
+    // page opened with, and the focus once the game is on.
     function show(step) {
-        const next = dot.cloneNode(false);
-        next.addEventListener("click", press);
+        const steps = Number(document.body.dataset.steps || 0);
+        const next = steps ? dot.cloneNode(false) : dot;
         Object.assign(next.style, { left: middle.x + step.x + "px", top: middle.y + step.y + "px",
                                     width: step.width + "px", height: step.height + "px" });
         line.textContent = step.text;
         // How many steps the window has shown: what the page's players wait on.
-        document.body.dataset.steps = Number(document.body.dataset.steps || 0) + 1;
-        const focused = document.activeElement === dot;
-        dot.replaceWith(next);
+        document.body.dataset.steps = steps + 1;
+        if (!steps) {
+            dot.focus({ preventScroll: true });
+            return;
+        }
+        next.addEventListener("click", press);
+        dot.removeAttribute("id");
+        dot.after(next);
+        if (document.activeElement === dot)
+            next.focus({ preventScroll: true });
+        dot.remove();
         dot = next;
-        if (focused)
-            dot.focus();
     }
 
     function start() {
@@ -57,14 +67,13 @@
         worker.postMessage({ play: "built-in", language: scripts[strings.lang] });
         over.hidden = true;
         windowBox.hidden = false;
-        dot.focus();
     }
 
     function end() {
         worker.terminate();
         windowBox.hidden = true;
         over.hidden = false;
-        $("again").focus();
+        $("again").focus({ preventScroll: true });
     }
 
     dot.addEventListener("click", press);

@@ -5,7 +5,9 @@
 WebKitGTK with a window on a private X display, a D-Bus session and an
 AT-SPI registry of their own; Orca speaks into a file (tests/e2e/reader.py).
 
-usage: orca.py --engine firefox|webkit PAGE_DIR RESOURCES_DIR
+usage: orca.py --engine firefox|webkit [--window] PAGE_DIR RESOURCES_DIR
+
+With --window, the page the browser draws (game.html), loaded once.
 
 The built-in script whole, as a blind player meets it: Orca says the dot's
 button and the first line once the game is on; each press by Enter or
@@ -109,17 +111,22 @@ def settled(reader, mark, test, what, must=True):
     return content(reader.said())
 
 
-def play(browser, reader, entries, url):
-    """The whole game by keys, each thing held to what Orca says."""
+def play(browser, reader, entries, url, window=False):
+    """The whole game by keys, each thing held to what Orca says. The page
+    the browser draws (window) is loaded once: the dot and its line must be
+    heard on the first load."""
     n = len(entries)
     if browser.name == "Firefox":
         # On a page before the game's, so that the game's own first focus counts.
         browser.enter(url + "before")
     button = "紅點 push button."
-    for attempt in (1, 2):
+    for attempt in ((2,) if window else (1, 2)):
         mark = len(reader.said())
-        browser.load(url)
-        Page(browser).find_window()
+        if window:
+            browser.load(url + "game.html")
+        else:
+            browser.load(url)
+            Page(browser).find_window()
         said = settled(reader, mark, lambda s: button in s[:-1] and heard(s[s.index(button) + 1], entries[0][1]),
                        "the dot's button and the first line", must=attempt == 2)
         if said is not None:
@@ -170,6 +177,10 @@ def play(browser, reader, entries, url):
 
 def main():
     name, args = engine_and_args("firefox")
+    # --window: the page the browser draws (game.html) in place of Qt's.
+    window = args[0] == "--window"
+    if window:
+        args = args[1:]
     page_dir, resources = os.path.abspath(args[0]), args[1]
     entries = script(os.path.join(resources, "data.xml"))
     server, display = Server(page_dir), Display()
@@ -181,7 +192,7 @@ def main():
         os.environ.update(reader.env, GNOME_ACCESSIBILITY="1")
         browser = Firefox(display.name, 1280, 720, windowed=True) if name == "firefox" else \
             WebKit(display.name, 1280, 720, reader=True)
-        play(browser, reader, entries, server.url)
+        play(browser, reader, entries, server.url, window)
         no_console_error(browser, "the play with Orca")
     finally:
         if browser:
