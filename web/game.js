@@ -73,7 +73,10 @@
         worker.terminate();
         windowBox.hidden = true;
         over.hidden = false;
-        $("again").focus({ preventScroll: true });
+        // Once the game over has been laid out: Firefox tells a reader of a
+        // focus only on what its accessibility tree already holds, and a
+        // loaded machine may not have built it within this task.
+        requestAnimationFrame(() => requestAnimationFrame(() => $("again").focus({ preventScroll: true })));
     }
 
     dot.addEventListener("click", press);
