@@ -125,7 +125,8 @@ def main():
         ok = browser.js("""const r = document.getElementById("ok").getBoundingClientRect();
             return [r.left + r.width / 2, r.top + r.height / 2];""")
         browser.click(*ok)
-        state = wait_for("the game over", lambda: (lambda s: s if s["over"] else None)(browser.js(STATE)))
+        state = wait_for("the game over with its new game focused", lambda: (
+            lambda s: s if s["over"] and s["focused"] == "again" else None)(browser.js(STATE)))
         if not state["overText"].startswith(SAYS["zh-TW"]["over"]) or state["focused"] != "again":
             fail("%s: the game over says %r, the focus on %r" % (browser.name, state["overText"], state["focused"]))
         print("ok: %s: the close wins, 'I win!' says its text with OK focused, OK ends the game" % browser.name)
