@@ -11,7 +11,7 @@
 (() => {
     const strings = QuibbetStrings;
     const $ = (id) => document.getElementById(id);
-    const field = $("field"), line = $("line"), box = $("box"), windowBox = $("window"), over = $("over");
+    const line = $("line"), box = $("box"), windowBox = $("window"), over = $("over");
     // The field's middle, where the desktop's scene has its origin.
     const middle = { x: 320, y: 240 };
     // The game's languages as its C++ names their scripts.
@@ -55,16 +55,49 @@
         dot = next;
     }
 
-    function start() {
+    // The link's script (made by make.html, "#s=" and its packed bytes),
+    // unpacked by link.js, which only a link loads; null for the built-in.
+    // Whether it plays is the game's loader's to say, in the worker.
+    const load = (tag, attributes) => new Promise((resolve, reject) => {
+        const element = Object.assign(document.createElement(tag), attributes, { onload: resolve, onerror: reject });
+        document.head.append(element);
+    });
+    async function linked() {
+        if (!location.hash.startsWith("#s="))
+            return null;
+        // The larger Kai face's slices, each fetched only if a line needs it.
+        load("link", { rel: "stylesheet", href: "kai-slices.css" }).catch(() => {});
+        await load("script", { src: "link.js" });
+        if (location.href.length > QuibbetLink.limits.link)
+            throw new QuibbetLink.Problem("over", "link");
+        return QuibbetLink.decode(location.hash);
+    }
+    // The loader's refusals that are a script longer than the game plays.
+    const tooLong = new Set(["too-large", "too-many-entries", "text-too-long"]);
+
+    // A link that cannot be played says why in the player's language, with
+    // a way to the game's own script, in place of the window.
+    function refuse(kind) {
+        $("link-problem-text").textContent = tooLong.has(kind) || kind === "over" ? strings.text.linkOver
+            : strings.text.linkDamaged;
+        $("link-original").href = location.pathname + location.search;
+        windowBox.hidden = true;
+        $("link-problem").hidden = false;
+        $("link-original").focus({ preventScroll: true });
+    }
+
+    function start(bytes) {
         worker = new Worker("rules-worker.js");
         worker.onmessage = ({ data }) => {
-            if (data.step)
+            if (data.refused)
+                refuse(data.refused.kind);
+            else if (data.step)
                 show(data.step);
             else if ("wins" in data)
                 data.wins ? box.showModal() : end();
         };
         document.body.dataset.steps = 0;
-        worker.postMessage({ play: "built-in", language: scripts[strings.lang] });
+        worker.postMessage(bytes ? { play: "own", bytes } : { play: "built-in", language: scripts[strings.lang] });
         over.hidden = true;
         windowBox.hidden = false;
     }
@@ -84,9 +117,17 @@
     $("ok").addEventListener("click", () => box.close());
     // OK, Escape or the box closed any other way: the window closes with it.
     box.addEventListener("close", end);
-    $("again").addEventListener("click", () => {
-        line.textContent = strings.text.firstLine;
-        start();
-    });
-    start();
+    linked().then((bytes) => {
+        if (bytes) {
+            // Someone else's words: the line is theirs, in whatever language.
+            line.textContent = "";
+            line.lang = "";
+            $("link-notice").hidden = false;
+        }
+        $("again").addEventListener("click", () => {
+            line.textContent = bytes ? "" : strings.text.firstLine;
+            start(bytes);
+        });
+        start(bytes);
+    }, (problem) => refuse(problem.kind));
 })();

@@ -6,17 +6,24 @@ a player would, on a 1280 x 720 desktop: the built-in script whole with the
 mouse to the wrap, each line and each dot held to the script and to where the
 desktop draws it, and the window's whole picture held to the desktop's (the
 dot's box, the line's ink in the label's band, nothing else drawn); then the
-close button, "I win!" with its text and OK focused, and the game over.
+close button, "I win!" with its text and OK focused, and the game over. Then
+links, whose scripts the game's loader in the worker takes or refuses: a
+short one played to the wrap and its ending, and three refused in the
+player's language (one the page cannot unpack, one the loader finds is not
+a script the game plays, one longer than the game plays).
 
 usage: window.py --engine chromium|firefox|webkit PAGE_DIR RESOURCES_DIR"""
+import json
 import os
+import subprocess
 import sys
 
 import numpy
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game import BOX_TEXT, HEIGHT, SAYS, WIDTH, dodges, engine_and_args, fail, script, shots, wait_for  # noqa: E402
+from game import (BOX_TEXT, HEIGHT, SAYS, WIDTH, dodges, engine_and_args, fail, fragment, script, short,  # noqa: E402
+                  shots, wait_for)
 from page import no_console_error  # noqa: E402
 from play import Engine  # noqa: E402
 from serve import Server  # noqa: E402
@@ -35,6 +42,9 @@ STATE = """const field = document.getElementById("field").getBoundingClientRect(
              box: box.open, boxText: document.getElementById("box-text").textContent,
              boxTitle: document.getElementById("box-title").textContent,
              over: !document.getElementById("over").hidden,
+             refused: !document.getElementById("link-problem").hidden &&
+                 document.getElementById("link-problem-text").textContent,
+             notice: !document.getElementById("link-notice").hidden,
              overText: document.getElementById("over").textContent.trim() };"""
 
 
@@ -83,53 +93,79 @@ def picture(browser, state, box, what):
              % (what, ys.min(), ys.max(), xs.min(), xs.max()))
 
 
+def state_when(browser, what, test):
+    return wait_for(what, lambda: (lambda s: s if test(s) else None)(browser.js(STATE)))
+
+
+def play_through(browser, entries, pictures, what):
+    """Every step by the mouse to the wrap, each line and dot the desktop's;
+    then the close wins, "I win!" and OK end the game."""
+    n = len(entries)
+    state = state_when(browser, "%s: the worker's first step" % what, lambda s: s["steps"] >= 1)
+    places = iter(dodges(2 * n))
+    for press in range(n + 1):
+        kind, text = entries[press % (n - 1)]
+        box = expected_box(kind, places)
+        if state["line"] != text or any(abs(a - b) > 0.01 for a, b in zip(state["dot"], box)):
+            fail("%s: step %d shows %r with its dot at %r; the desktop shows %r at %r"
+                 % (what, press, state["line"], state["dot"], text, box))
+        if pictures and (press in (0, 14) or kind == 1):
+            picture(browser, state, box, "step %d" % press)
+        if press == n:
+            break
+        x, y = state["field"][0] + box[0] + box[2] / 2, state["field"][1] + box[1] + box[3] / 2
+        browser.click(x, y)
+        state = state_when(browser, "%s: press %d's step" % (what, press + 1), lambda s: s["steps"] > press + 1)
+        if state["steps"] != press + 2:
+            fail("%s: press %d made %d steps" % (what, press + 1, state["steps"] - press - 1))
+    print("ok: %s: %d presses by the mouse through the wrap, each line and dot the desktop's%s"
+          % (what, n, ", the window's picture the desktop's" if pictures else ""))
+
+    centre = """const r = document.getElementById(arguments[0]).getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];"""
+    browser.click(*browser.js(centre, "close"))
+    state = state_when(browser, "%s: the 'I win!' box" % what, lambda s: s["box"])
+    if (state["boxTitle"], state["boxText"], state["focused"]) != ("I win!", BOX_TEXT, "ok"):
+        fail("%s: the box: %r, %r, the focus on %r" % (what, state["boxTitle"], state["boxText"], state["focused"]))
+    browser.click(*browser.js(centre, "ok"))
+    state = state_when(browser, "%s: the game over with its new game focused" % what,
+                       lambda s: s["over"] and s["focused"] == "again")
+    if not state["overText"].startswith(SAYS["zh-TW"]["over"]):
+        fail("%s: the game over says %r" % (what, state["overText"]))
+    print("ok: %s: the close wins, 'I win!' says its text with OK focused, OK ends the game" % what)
+
+
 def main():
     name, args = engine_and_args("chromium")
     page_dir, resources = os.path.abspath(args[0]), args[1]
     entries = script(os.path.join(resources, SAYS["zh-TW"]["script"]))
-    n = len(entries)
     server, engine = Server(page_dir), Engine(name)
     browser = None
     try:
         browser = engine.open("desktop")
-        browser.load(server.url + "game.html")
-        state = wait_for("the worker's first step", lambda: (lambda s: s if s["steps"] >= 1 else None)(
-            browser.js(STATE)))
-        places = iter(dodges(2 * n))
-        for press in range(n + 1):
-            kind, text = entries[press % (n - 1)]
-            box = expected_box(kind, places)
-            if state["line"] != text or any(abs(a - b) > 0.01 for a, b in zip(state["dot"], box)):
-                fail("%s: step %d shows %r with its dot at %r; the desktop shows %r at %r"
-                     % (browser.name, press, state["line"], state["dot"], text, box))
-            if press in (0, 14) or kind == 1:
-                picture(browser, state, box, "step %d" % press)
-            if press == n:
-                break
-            x, y = state["field"][0] + box[0] + box[2] / 2, state["field"][1] + box[1] + box[3] / 2
-            browser.click(x, y)
-            state = wait_for("press %d's step" % (press + 1), lambda: (lambda s: s if s["steps"] > press + 1 else None)(
-                browser.js(STATE)))
-            if state["steps"] != press + 2:
-                fail("%s: press %d made %d steps" % (browser.name, press + 1, state["steps"] - press - 1))
-        print("ok: %s: %d presses by the mouse through the wrap, each line and dot the desktop's, the window's "
-              "picture the desktop's" % (browser.name, n))
+        url = server.url + "game.html"
+        browser.load(url)
+        play_through(browser, entries, True, browser.name)
+        if browser.js(STATE)["notice"]:
+            fail("%s: the built-in script says its words are a link's" % browser.name)
 
-        frame = browser.js("""const r = document.getElementById("close").getBoundingClientRect();
-            return [r.left + r.width / 2, r.top + r.height / 2];""")
-        browser.click(*frame)
-        state = wait_for("the 'I win!' box", lambda: (lambda s: s if s["box"] else None)(browser.js(STATE)))
-        if (state["boxTitle"], state["boxText"], state["focused"]) != ("I win!", BOX_TEXT, "ok"):
-            fail("%s: the box: %r, %r, the focus on %r" % (browser.name, state["boxTitle"], state["boxText"],
-                                                             state["focused"]))
-        ok = browser.js("""const r = document.getElementById("ok").getBoundingClientRect();
-            return [r.left + r.width / 2, r.top + r.height / 2];""")
-        browser.click(*ok)
-        state = wait_for("the game over with its new game focused", lambda: (
-            lambda s: s if s["over"] and s["focused"] == "again" else None)(browser.js(STATE)))
-        if not state["overText"].startswith(SAYS["zh-TW"]["over"]) or state["focused"] != "again":
-            fail("%s: the game over says %r, the focus on %r" % (browser.name, state["overText"], state["focused"]))
-        print("ok: %s: the close wins, 'I win!' says its text with OK focused, OK ends the game" % browser.name)
+        lines = short(entries)
+        # Each link a new address (a query apart): a fragment alone would
+        # not load the page again.
+        browser.load(url + "?link" + fragment(lines))
+        play_through(browser, lines, False, "%s, a link's script" % browser.name)
+        if not browser.js(STATE)["notice"]:
+            fail("%s: a link's script does not say whose words they are" % browser.name)
+        table = json.loads(subprocess.run(
+            ["node", "-e", "console.log(JSON.stringify(require(process.argv[1]).table))",
+             os.path.join(page_dir, "strings.js")], capture_output=True, text=True, check=True).stdout)
+        for number, (link, want) in enumerate((("#s=!!", "linkDamaged"), (fragment([(5, "five")]), "linkDamaged"),
+                           (fragment([(0, "a")] * 1001), "linkOver"))):
+            browser.load(url + "?refused%d" % number + link)
+            state = state_when(browser, "%s: the link %s refused" % (browser.name, link[:20]), lambda s: s["refused"])
+            if state["refused"] != table["zh-Hant"][want]:
+                fail("%s: the link %s is refused with %r" % (browser.name, link[:20], state["refused"]))
+        print("ok: %s: links the game cannot play are refused in the player's language" % browser.name)
         no_console_error(browser, "the play of the browser's window")
     finally:
         if browser:
