@@ -3,7 +3,10 @@
 # SPDX-License-Identifier: MIT
 """Lighthouse's mobile audit of the web page, and what its long tasks were.
 
-usage: lighthouse.py RUNS GAME_PAGE [FLOOR_PAGE]
+usage: lighthouse.py [--file NAME] [--slowdown N] RUNS GAME_PAGE [FLOOR_PAGE]
+  --file NAME    audit the folder's NAME (the browser's own page, game.html)
+                 instead of its index.html
+  --slowdown N   a CPU N times slower than this one, not 4 times
 
 Runs the pinned Lighthouse (node_modules/.bin/lighthouse; `npm ci` puts it
 there) RUNS times on the page, served on localhost with its Brotli copies,
@@ -66,6 +69,7 @@ def serve(page_dir):
 
 def audit(url, out):
     subprocess.run([LIGHTHOUSE, url, "--quiet", "--chrome-flags=" + FLAGS,
+                    "--throttling.cpuSlowdownMultiplier=%d" % SLOWDOWN,
                     "--only-categories=performance,accessibility", "--output=json",
                     "--output-path=" + out + ".json", "--save-assets"],
                    check=True, env=dict(os.environ, CHROME_PATH="/usr/bin/chromium"), timeout=300)
@@ -149,22 +153,33 @@ def run(url, runs):
                 "long": [(t["startTime"], t["duration"], t["url"].rsplit("/", 1)[-1] or "index.html")
                          for t in audits["long-tasks"]["details"]["items"]],
                 "traced": long_tasks(events, navigation_start(events)),
+                # What the visit fetched, as sent (Brotli where the host has it).
+                "bytes": sum(item.get("transferSize") or 0
+                             for item in audits["network-requests"]["details"]["items"]),
             })
     return results
 
 
 def medians(results):
     return {key: statistics.median(r[key] for r in results)
-            for key in ("performance", "accessibility", "tbt", "si", "lcp", "tti", "cls")}
+            for key in ("performance", "accessibility", "tbt", "si", "lcp", "tti", "cls", "bytes")}
 
 
 def main():
-    runs, page_dir = int(sys.argv[1]), sys.argv[2]
-    floor_dir = sys.argv[3] if len(sys.argv) > 3 else None
+    global SLOWDOWN
+    args, name = sys.argv[1:], ""
+    while args and args[0].startswith("--"):
+        if args[0] == "--file":
+            name = args[1]
+        elif args[0] == "--slowdown":
+            SLOWDOWN = int(args[1])
+        args = args[2:]
+    runs, page_dir = int(args[0]), args[1]
+    floor_dir = args[2] if len(args) > 2 else None
     servers = [serve(os.path.abspath(d)) for d in ([page_dir, floor_dir] if floor_dir else [page_dir])]
     try:
         # One run of each in turn, so that a busy spell falls on both.
-        pairs = [[run(url, 1)[0] for _, url in servers] for _ in range(runs)]
+        pairs = [[run(url + name, 1)[0] for _, url in servers] for _ in range(runs)]
     finally:
         for server, _ in servers:
             server.shutdown()
@@ -181,14 +196,17 @@ def main():
         print("| %s | %s (%s) %s %s |" % (what, value(med[key]), ", ".join(value(r[key]) for r in results),
                                         beside, goal))
 
-    row("web page, Lighthouse mobile (slow 4G, 4 × CPU), median of %d%s: performance (each run)"
-        % (runs, ", floor's page turn about" if floor else ""), "performance", "", "≥ 0.90", digits=2)
-    row("the same: total blocking time", "tbt", " ms", "≤ 200 ms")
+    page = "the browser's own page (%s)" % name if name else "web page"
+    row("%s, Lighthouse mobile (slow 4G, %d × CPU), median of %d%s: performance (each run)"
+        % (page, SLOWDOWN, runs, ", floor's page turn about" if floor else ""), "performance", "",
+        "≥ 0.98 at 4 ×, ≥ 0.95 at 16 ×" if name else "≥ 0.90", digits=2)
+    row("the same: total blocking time", "tbt", " ms", "≤ 50 ms at 4 ×" if name else "≤ 200 ms")
     row("the same: speed index", "si", " s", "≤ 3.4 s", 1e3, 1)
-    row("the same: largest contentful paint", "lcp", " s", "≤ 1.5 s", 1e3, 1)
+    row("the same: largest contentful paint", "lcp", " s", "≤ 1.2 s" if name else "≤ 1.5 s", 1e3, 1)
     row("the same: time to interactive", "tti", " s", "", 1e3, 1)
     row("the same: cumulative layout shift", "cls", "", "≤ 0.05", digits=3)
     row("the same: accessibility score", "accessibility", "", "", digits=2)
+    row("the same: what the visit fetched, as sent", "bytes", " KB", "≤ 600 KB Brotli" if name else "", 1024)
     # The run whose performance is the median's, for its long tasks.
     for name, these in (("", results), (" (the floor's page)", floors)) if floor else (("", results),):
         middle = sorted(these, key=lambda r: r["performance"])[len(these) // 2]

@@ -27,7 +27,7 @@ from page import Page  # noqa: E402
 from serve import serve  # noqa: E402
 
 # What a phone, a home screen and an offline visit need beyond the game.
-ADDED = ("page.js", "page.css", "strings.js", "manifest.webmanifest", "sw.js",
+ADDED = ("page.js", "fit.js", "page.css", "strings.js", "manifest.webmanifest", "sw.js",
          "icon-192.png", "icon-512.png", "maskable-512.png", "card.png")
 
 

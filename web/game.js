@@ -18,6 +18,8 @@
     const scripts = { "zh-Hant": "zh_TW", "zh-Hans": "zh_CN", en: "en" };
 
     strings.apply(document);
+    // The whole window on any screen.
+    QuibbetFit(windowBox, () => {});
     for (const element of document.querySelectorAll("[data-label]"))
         element.setAttribute("aria-label", strings.text[element.dataset.label]);
 

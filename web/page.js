@@ -27,69 +27,13 @@ if (pictured) {
     document.getElementById("first-line").remove();
 }
 
-// A phone lays a page out at its own width and shows it at one CSS pixel to
-// one of its own, which cuts the 648 px window off. The layout is widened
-// instead, until the whole box fits both ways; the browser then shows it
-// scaled down, and Qt draws at the scale it is shown at, so it stays sharp
-// and every tap lands in Qt's own coordinates. A screen that holds the box
-// keeps one to one.
-const viewport = document.querySelector('meta[name="viewport"]');
-// Desktop browsers (and WebKitGTK at any size) ignore the viewport meta, so
-// a window narrower than the game would cut it off: there the game's box
-// itself is shown scaled down, at this scale.
-let shown = 1;
-function fit() {
-    const body = document.body, view = document.documentElement;
-    // The page's box as laid out at one to one, whatever the scale now.
-    const box = { width: body.offsetWidth + game.offsetWidth * (1 - shown),
-                  height: body.offsetHeight + game.offsetHeight * (1 - shown) };
-    // The visible part's shape, whatever the scale it is shown at now, and
-    // its width at one to one (pinch zoom changes both of these together):
-    // the screen's, or the part of it the browser has. The visual viewport
-    // has it unrounded: the window's rounded sizes give a turned phone a
-    // layout a pixel short of the box, which then scrolls.
-    const v = window.visualViewport;
-    const aspect = v ? v.width / v.height : window.innerWidth / window.innerHeight;
-    const deviceWidth = v ? v.width * v.scale : window.screen.width;
-    let content = "width=device-width";
-    if (deviceWidth < box.width || deviceWidth / aspect < box.height)
-        content = "width=" + Math.ceil(Math.max(box.width, box.height * aspect));
-    if (viewport.content !== content)
-        viewport.content = content;
-    // The layout viewport: as wide as the meta asked where it is honoured, as
-    // the window where not. Pinch zoom leaves it alone.
-    const scale = Math.min(1, (view.clientWidth - box.width + game.offsetWidth) / game.offsetWidth,
-        (view.clientHeight - box.height + game.offsetHeight) / game.offsetHeight);
-    if (scale === shown)
-        return;
-    shown = scale;
-    game.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
-    // The box takes only the room it is shown in, so nothing scrolls.
-    game.style.marginRight = scale < 1 ? -game.offsetWidth * (1 - scale) + "px" : "";
-    game.style.marginBottom = scale < 1 ? -game.offsetHeight * (1 - scale) + "px" : "";
-    // The layer's buttons keep the least size a finger needs as shown, so a
-    // new scale places them anew (a resize alone comes before this fit).
+// The whole box on any screen (fit.js). The layer's buttons keep the least
+// size a finger needs as shown, so a new scale places them anew (a resize
+// alone comes before the fit).
+const fitted = QuibbetFit(game, () => {
     if (typeof QuibbetAccess === "object")
         QuibbetAccess.fitted();
-}
-// A turn or a drag of the window's edge sends resize events in a burst: the
-// page is laid out once for them, in the next frame.
-let fitting = 0;
-function refit() {
-    if (!fitting)
-        fitting = requestAnimationFrame(() => { fitting = 0; fit(); });
-}
-fit();
-window.addEventListener("resize", refit);
-window.addEventListener("orientationchange", refit);
-// The page changes size with no resize event too: a link's notice goes in
-// under the box after this first fit, and a scroll bar that comes or goes
-// changes the layout's width (Firefox's takes 12 px of a narrow window).
-if (window.ResizeObserver) {
-    const resized = new ResizeObserver(refit);
-    resized.observe(document.body);
-    resized.observe(document.documentElement);
-}
+});
 
 // Qt sizes its screen by the canvas's box as shown, which the scale shrinks
 // below the window's size: it is given the box as laid out. Qt reads a
@@ -103,12 +47,12 @@ screen.getBoundingClientRect = function () {
 // is handed over as the mouse, in the canvas's own pixels.
 for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
     game.addEventListener(type, (event) => {
-        if (shown < 1)
+        if (fitted.scale < 1)
             event.stopPropagation();
     }, { capture: true });
 }
 function asMouse(event) {
-    if (shown === 1 || event.pointerType === "mouse")
+    if (fitted.scale === 1 || event.pointerType === "mouse")
         return;
     const mouse = new PointerEvent(event.type, { pointerId: event.pointerId, pointerType: "mouse", isPrimary: true,
         clientX: event.clientX, clientY: event.clientY, button: event.button, buttons: event.buttons, bubbles: true });
@@ -142,7 +86,7 @@ const inCloseZone = (event) => event.offsetX >= closeZone.left && event.offsetX 
 let closePress = null;
 // While scaled, the finger is the mouse already (above): its own events,
 // which come after the mouse's, leave the press to that.
-const fingerAsMouse = (event) => event.pointerType !== "mouse" && shown < 1;
+const fingerAsMouse = (event) => event.pointerType !== "mouse" && fitted.scale < 1;
 screen.addEventListener("pointerdown", (event) => {
     if (fingerAsMouse(event))
         return;
@@ -236,7 +180,7 @@ game.addEventListener("click", (event) => {
     if (!pictured || gameShown || kept)
         return;
     const box = game.getBoundingClientRect();
-    const x = (event.clientX - box.left) / shown, y = (event.clientY - box.top) / shown;
+    const x = (event.clientX - box.left) / fitted.scale, y = (event.clientY - box.top) / fitted.scale;
     if (Math.hypot(x - firstDot.x, y - firstDot.y) > firstDot.radius + slack)
         return;
     kept = true;

@@ -14,6 +14,7 @@ a script the game plays, one longer than the game plays).
 
 usage: window.py --engine chromium|firefox|webkit PAGE_DIR RESOURCES_DIR"""
 import json
+import math
 import os
 import subprocess
 import sys
@@ -59,7 +60,9 @@ def expected_box(kind, places):
 def picture(browser, state, box, what):
     """The field as drawn: red only in the dot's box, ink only in the
     label's band, white everywhere else but for the dot's focus ring."""
-    x0, y0 = int(state["field"][0]), int(state["field"][1])
+    # The field's first whole pixel: a page centred in an odd width puts it
+    # half-way through one.
+    x0, y0 = math.ceil(state["field"][0]), math.ceil(state["field"][1])
     image = numpy.asarray(browser.shot().convert("RGB"), dtype=int)[y0:y0 + HEIGHT, x0:x0 + WIDTH]
     if shots:
         from PIL import Image
@@ -167,6 +170,28 @@ def main():
                 fail("%s: the link %s is refused with %r" % (browser.name, link[:20], state["refused"]))
         print("ok: %s: links the game cannot play are refused in the player's language" % browser.name)
         no_console_error(browser, "the play of the browser's window")
+        browser.quit()
+
+        # A window narrower than the game, where the viewport meta is not
+        # honoured: the whole window shown scaled down, its dot pressed there.
+        browser = engine.open("narrow")
+        browser.load(url)
+        state = state_when(browser, "the narrow window's first step", lambda s: s["steps"] >= 1)
+        shown = browser.js("""const r = document.getElementById("window").getBoundingClientRect();
+            const d = document.getElementById("dot").getBoundingClientRect();
+            return [r.left, r.top, r.right, r.bottom, innerWidth, innerHeight, d.left + d.width / 2,
+                    d.top + d.height / 2, d.width];""")
+        left, top, right, bottom, width, height, x, y, size = shown
+        if left < 0 or top < 0 or right > width or bottom > height or not 20 < size < 50:
+            fail("%s, a narrow window: the window is shown at %r in %d x %d, its dot %.1f px"
+                 % (browser.name, (left, top, right, bottom), width, height, size))
+        browser.click(x, y)
+        state = state_when(browser, "the narrow window's press", lambda s: s["steps"] >= 2)
+        if state["line"] != entries[1][1]:
+            fail("%s, a narrow window: the press shows %r" % (browser.name, state["line"]))
+        print("ok: %s: a window narrower than the game shows it whole, scaled to %.2f, and its dot takes a press"
+              % (browser.name, size / 50))
+        no_console_error(browser, "the narrow window")
     finally:
         if browser:
             browser.quit()
