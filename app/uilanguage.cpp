@@ -37,12 +37,32 @@ QLocale chinese(const QLocale &language, const QString &tag)
     }
 }
 
+// Whether the player's messages are in the C locale, where gettext reads no
+// LANGUAGE. On Linux that is the locale LC_ALL, LC_MESSAGES or LANG names,
+// the first of them set: Qt's system locale takes its language from
+// LANGUAGE's first entry instead, so a first entry of junk ("xx:vi") would
+// count as C and hide the languages after it.
+bool inCLocale(const QLocale &system)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
+    Q_UNUSED(system);
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty())
+            return value == "C" || value == "POSIX" || value.startsWith("C.");
+    }
+    return true;
+#else
+    return system.language() == QLocale::C;
+#endif
+}
+
 } // namespace
 
 QLocale UiLanguage::choose(const QLocale &system)
 {
     // As gettext does, a C locale plays the original whatever LANGUAGE says.
-    if (system.language() == QLocale::C)
+    if (inCLocale(system))
         return QLocale::c();
     for (const QString &tag : system.uiLanguages()) {
         const QLocale language(tag);

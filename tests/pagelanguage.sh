@@ -68,4 +68,48 @@ cmn-CN
 x-pig-latin
 ROWS
 [ $failed = 0 ] && echo "ok: the page and the game choose the same language for every browser"
+
+# The browser's own page (game.html) speaks all the game's languages and
+# takes the first of the browser's that it speaks, as the game takes the
+# first of LANGUAGE's (under a locale it does not speak, which it would take
+# next): one table for both.
+world=$(realpath "$(dirname "$strings")/strings-world.js")
+choose_among='global.QuibbetStrings = require(process.argv[1]); require(process.argv[2]);
+    const s = QuibbetStrings, chosen = s.chooseAmong(process.argv[3] ? process.argv[3].split(",") : [], s.table);
+    console.log(s.table[chosen].firstLine);'
+while read -r languages; do
+    [ "$languages" = "-" ] && languages=
+    page=$(node -e "$choose_among" "$strings" "$world" "$languages")
+    language=${languages//,/:}
+    played=$(env -i LANGUAGE="${language//-/_}" LANG=sv_SE.UTF-8 "$game" --print-choice | head -n 1)
+    if [ "$page" != "$played" ]; then
+        echo "FAIL: browser languages '$languages': the browser's own page plays '$page', the game '$played'"
+        failed=1
+    fi
+done <<'ROWS'
+-
+es-MX
+es-419,en
+pt-PT
+pt
+fr-CA
+de-AT,fr
+ar-EG
+sv,ar-EG
+ja,en
+en-GB,ja
+ko-KR
+hi-IN
+id
+tr-TR
+vi-VN
+ru,uk
+it-CH
+sr-Latn,tr
+zh-HK,en
+zh,es
+sv,nl,pl
+x-pig-latin,vi
+ROWS
+[ $failed = 0 ] && echo "ok: the browser's own page and the game choose the same language from every list of languages"
 exit $failed

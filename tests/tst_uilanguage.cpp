@@ -110,6 +110,9 @@ void TestUiLanguage::written_data()
         {"LANGUAGE=sv:de:fr", QLocale(QLocale::German)},
         {"LANGUAGE=en:ja", QLocale(QLocale::English)},
         {"LANGUAGE=ja:zh_TW", QLocale(QLocale::Japanese)},
+        // Junk first is no language at all, not the C locale.
+        {"LANGUAGE=xx:vi", QLocale(QLocale::Vietnamese)},
+        {"LANGUAGE=x_pig_latin:es", QLocale(QLocale::Spanish)},
     };
     for (const auto &row : rows) {
         QStringList environment = QString::fromLatin1(row.environment).split(u' ');

@@ -14,10 +14,14 @@
     const line = $("line"), box = $("box"), windowBox = $("window"), over = $("over");
     // The field's middle, where the desktop's scene has its origin.
     const middle = { x: 320, y: 240 };
-    // The game's languages as its C++ names their scripts.
-    const scripts = { "zh-Hant": "zh_TW", "zh-Hans": "zh_CN", en: "en" };
+    // The page's language as the game's C++ names its script.
+    const script = { "zh-Hant": "zh_TW", "zh-Hans": "zh_CN" }[strings.lang] || strings.lang.replace("-", "_");
 
     strings.apply(document);
+    // The page's own words read right to left where the language does; the
+    // window, its dot and its line's box stay as the desktop draws them.
+    if (strings.lang === "ar")
+        document.documentElement.dir = "rtl";
     // The whole window on any screen.
     QuibbetFit(windowBox, () => {});
     for (const element of document.querySelectorAll("[data-label]"))
@@ -99,7 +103,7 @@
                 data.wins ? box.showModal() : end();
         };
         document.body.dataset.steps = 0;
-        worker.postMessage(bytes ? { play: "own", bytes } : { play: "built-in", language: scripts[strings.lang] });
+        worker.postMessage(bytes ? { play: "own", bytes } : { play: "built-in", language: script });
         over.hidden = true;
         windowBox.hidden = false;
     }

@@ -4,7 +4,9 @@
 // The page's rules in a Web Worker: the game's own C++ (web/rules.cpp, as
 // quibbet_rules.js and its .wasm) decides each step off the page's thread.
 // The page posts, the worker answers:
-//   {play: "built-in", language}  -> {step} (the first), or
+//   {play: "built-in", language}  -> {step} (the first): the built-in script
+//                                    in language (the game's name for it:
+//                                    "es", "pt_BR", "zh_TW"), or
 //   {play: "own", bytes}          -> {step}, or {refused} with the reason;
 //   {press: true}                 -> {step} at the next tick, at most one a
 //                                    tick: a press while one waits is the same press;
@@ -39,6 +41,26 @@ function quibbetRules(module) {
     };
 }
 
+// The languages whose scripts the module carries (the web build's
+// QUIBBET_LANGUAGES, and the original for any other); every other script is
+// fetched from scripts/ for the player who plays it, and goes through the
+// same loader as a link's. One that cannot be fetched or played leaves the
+// original, and nothing is said.
+const carried = new Set(["zh_TW", "en", "zh_CN"]);
+async function builtIn(rules, language) {
+    if (!carried.has(language) && /^[a-z]{2}(_[A-Z]{2})?$/.test(language)) {
+        try {
+            const response = await fetch("scripts/data-" + language + ".xml");
+            if (response.ok && !rules.own(new Uint8Array(await response.arrayBuffer())))
+                return null;
+        } catch (error) {
+            // Offline with no copy kept: the original plays.
+        }
+    }
+    rules.builtIn(language);
+    return null;
+}
+
 if (typeof importScripts === "function") {
     importScripts("quibbet_rules.js");
     const ready = QuibbetRules().then(quibbetRules);
@@ -48,7 +70,7 @@ if (typeof importScripts === "function") {
     onmessage = async ({ data }) => {
         const rules = await ready;
         if (data.play) {
-            const refused = data.play === "own" ? rules.own(data.bytes) : (rules.builtIn(data.language), null);
+            const refused = data.play === "own" ? rules.own(data.bytes) : await builtIn(rules, data.language);
             if (refused) {
                 postMessage({ refused });
                 return;

@@ -170,18 +170,44 @@ const QuibbetStrings = (() => {
         return rest.some((part) => traditionalRegions.has(part)) ? "zh-Hant" : "zh-Hans";
     }
 
-    const lang = choose(typeof navigator === "object" ? navigator.languages : []);
-    const text = table[lang];
-
-    function apply(doc) {
-        doc.documentElement.lang = lang;
-        for (const element of doc.querySelectorAll("[data-text]"))
-            element.textContent = text[element.dataset.text];
-        for (const element of doc.querySelectorAll("[data-title]"))
-            element.title = text[element.dataset.title];
+    // The browser's own page (game.html) speaks every language the game
+    // does (strings-world.js brings the other tables), and takes the first
+    // of the browser's languages that it speaks, as the desktop takes the
+    // first of the player's (LANGUAGE, then the locale) that it speaks: a
+    // region goes to its language, every Portuguese to Brazil's, Chinese as
+    // choose() has it; none, or none spoken, is the original.
+    function chooseAmong(languages, spoken) {
+        for (const language of languages || []) {
+            const primary = String(language).toLowerCase().split(/[-_.@]/)[0];
+            if (primary === "zh")
+                return choose([language]);
+            const tag = primary === "pt" ? "pt-BR" : primary;
+            if (spoken[tag])
+                return tag;
+        }
+        return "zh-Hant";
     }
 
-    return { table, choose, lang, text, apply };
+    const browserLanguages = typeof navigator === "object" ? navigator.languages : [];
+    const strings = { table, choose, chooseAmong, lang: choose(browserLanguages), apply, speak };
+    strings.text = table[strings.lang];
+
+    // The other languages' tables, and the choice made among them all.
+    function speak(more) {
+        Object.assign(table, more);
+        strings.lang = chooseAmong(browserLanguages, table);
+        strings.text = table[strings.lang];
+    }
+
+    function apply(doc) {
+        doc.documentElement.lang = strings.lang;
+        for (const element of doc.querySelectorAll("[data-text]"))
+            element.textContent = strings.text[element.dataset.text];
+        for (const element of doc.querySelectorAll("[data-title]"))
+            element.title = strings.text[element.dataset.title];
+    }
+
+    return strings;
 })();
 
 if (typeof module === "object")

@@ -33,7 +33,15 @@ add_custom_command(OUTPUT ${made_faces}
     DEPENDS "${PROJECT_SOURCE_DIR}/packaging/web/kai-extra" "${kai}" quibbet_app
     VERBATIM)
 
-set(make_names make.html make.js make.css link.js kai.ttf ${face_files} scripts/data.xml scripts/data-en.xml scripts/data-zh_CN.xml)
+# Every language's script: the script page starts from three, and the
+# browser's own page fetches the one it plays when its worker lacks it.
+set(all_scripts "${PROJECT_SOURCE_DIR}/resources/data.xml")
+set(script_names scripts/data.xml)
+foreach(language IN LISTS QUIBBET_ALL_LANGUAGES)
+    list(APPEND all_scripts "${PROJECT_SOURCE_DIR}/resources/data-${language}.xml")
+    list(APPEND script_names scripts/data-${language}.xml)
+endforeach()
+set(make_names make.html make.js make.css link.js kai.ttf ${face_files} ${script_names})
 list(TRANSFORM make_names PREPEND "${page}/" OUTPUT_VARIABLE make_files)
 # With their Brotli copies, as the game's page has (CMakeLists.txt here).
 list(TRANSFORM make_files APPEND ".br" OUTPUT_VARIABLE make_packed)
@@ -41,11 +49,10 @@ add_custom_command(OUTPUT ${make_files} ${make_packed}
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${page}/scripts"
     COMMAND "${CMAKE_COMMAND}" -E copy "${here}/make.html" "${here}/make.js" "${here}/make.css" "${here}/link.js"
         "${kai}" ${made_faces} "${page}"
-    COMMAND "${CMAKE_COMMAND}" -E copy "${PROJECT_SOURCE_DIR}/resources/data.xml"
-        "${PROJECT_SOURCE_DIR}/resources/data-en.xml" "${PROJECT_SOURCE_DIR}/resources/data-zh_CN.xml" "${page}/scripts"
+    COMMAND "${CMAKE_COMMAND}" -E copy ${all_scripts} "${page}/scripts"
     COMMAND "${QUIBBET_BROTLI}" -q 11 -f ${make_files}
     DEPENDS "${here}/make.html" "${here}/make.js" "${here}/make.css" "${here}/link.js" "${kai}" ${made_faces}
-        "${PROJECT_SOURCE_DIR}/resources/data.xml" "${PROJECT_SOURCE_DIR}/resources/data-en.xml" "${PROJECT_SOURCE_DIR}/resources/data-zh_CN.xml"
+        ${all_scripts}
     VERBATIM)
 add_custom_target(quibbet_make_page ALL DEPENDS ${make_files} ${make_packed})
 

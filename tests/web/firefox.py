@@ -32,7 +32,10 @@ class Firefox:
         self.touch = phone
         self.display = display
         self.profile = tempfile.mkdtemp()
-        prefs = {"intl.accept_languages": LANGUAGES[language], "intl.locale.requested": language,
+        # A language of the three the old page speaks gets its usual list;
+        # any other list (comma-separated, first preferred) goes as it is.
+        prefs = {"intl.accept_languages": LANGUAGES.get(language, language),
+                 "intl.locale.requested": language.split(",")[0],
                  "webgl.disabled": not webgl,
                  # No updates, no first-run pages, nothing but the page.
                  "app.update.enabled": False, "browser.shell.checkDefaultBrowser": False,

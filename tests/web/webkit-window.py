@@ -24,7 +24,8 @@ console = open(os.environ["QUIBBET_WEBKIT_CONSOLE"], "a", buffering=1)
 
 context = WebKit2.WebContext.get_default()
 context.set_automation_allowed(True)
-context.set_preferred_languages([os.environ.get("QUIBBET_WEBKIT_LANGUAGE", "zh-TW")])
+# A list, first preferred, comma-separated.
+context.set_preferred_languages(os.environ.get("QUIBBET_WEBKIT_LANGUAGE", "zh-TW").split(","))
 # The console's errors, the engine's own among them, are not WebDriver's to
 # read: a script at the start of every page hands them over.
 content = WebKit2.UserContentManager()

@@ -7,7 +7,10 @@ mouse to the wrap, each line and each dot held to the script and to where the
 desktop draws it, and the window's whole picture held to the desktop's (the
 dot's box, the line's ink in the label's band, nothing else drawn); then the
 close button, "I win!" with its text and OK focused, and the game over. Then
-links, whose scripts the game's loader in the worker takes or refuses: a
+browsers set to other languages, each playing the first of its languages
+that the game speaks, in a face its readers expect, its own words right to
+left in Arabic. Then links, whose scripts the game's loader in the worker
+takes or refuses: a
 short one played to the wrap and its ending, and three refused in the
 player's language (one the page cannot unpack, one the loader finds is not
 a script the game plays, one longer than the game plays).
@@ -96,6 +99,10 @@ def picture(browser, state, box, what):
              % (what, ys.min(), ys.max(), xs.min(), xs.max()))
 
 
+def engine_name(name):
+    return {"chromium": "Chromium", "firefox": "Firefox", "webkit": "WebKitGTK"}[name]
+
+
 def state_when(browser, what, test):
     return wait_for(what, lambda: (lambda s: s if test(s) else None)(browser.js(STATE)))
 
@@ -160,8 +167,10 @@ def main():
         if not browser.js(STATE)["notice"]:
             fail("%s: a link's script does not say whose words they are" % browser.name)
         table = json.loads(subprocess.run(
-            ["node", "-e", "console.log(JSON.stringify(require(process.argv[1]).table))",
-             os.path.join(page_dir, "strings.js")], capture_output=True, text=True, check=True).stdout)
+            ["node", "-e", "global.QuibbetStrings = require(process.argv[1]); require(process.argv[2]);"
+             "console.log(JSON.stringify(QuibbetStrings.table))",
+             os.path.join(page_dir, "strings.js"), os.path.join(page_dir, "strings-world.js")],
+            capture_output=True, text=True, check=True).stdout)
         for number, (link, want) in enumerate((("#s=!!", "linkDamaged"), (fragment([(5, "five")]), "linkDamaged"),
                            (fragment([(0, "a")] * 1001), "linkOver"))):
             browser.load(url + "?refused%d" % number + link)
@@ -171,6 +180,36 @@ def main():
         print("ok: %s: links the game cannot play are refused in the player's language" % browser.name)
         no_console_error(browser, "the play of the browser's window")
         browser.quit()
+
+        # Browsers in other languages: the first one the game speaks, its
+        # script fetched by the worker, the page's words in it.
+        # (WebKitGTK tells a page only the first of its languages.)
+        for languages, language, face in (("es-MX", "es", "QuibbetKai"),
+                                          ("ar-EG" if name == "webkit" else "sv,ar-EG", "ar", "Noto Naskh Arabic"),
+                                          ("ja,en", "ja", "Noto Serif CJK JP")):
+            browser = engine.open("desktop", languages)
+            lines = script(os.path.join(resources, "data-%s.xml" % language.replace("-", "_")))
+            browser.load(url)
+            state = state_when(browser, "%s in %s: the first step" % (browser.name, languages), lambda s: s["steps"] >= 1)
+            seen = browser.js("""return [document.documentElement.lang, document.documentElement.dir,
+                getComputedStyle(document.getElementById("line")).fontFamily,
+                getComputedStyle(document.getElementById("window")).direction];""")
+            if state["line"] != lines[0][1] or state["boxText"] != table[language]["win"] or \
+                    seen[:2] != [language, "rtl" if language == "ar" else ""] or \
+                    not seen[2].strip('"').startswith(face) or seen[3] != "ltr":
+                fail("%s in %s: the page shows %r, its box %r, its lang, dir, line's face and window's direction %r"
+                     % (browser.name, languages, state["line"], state["boxText"], seen))
+            browser.click(*browser.js("""const r = document.getElementById("dot").getBoundingClientRect();
+                return [r.left + r.width / 2, r.top + r.height / 2];"""))
+            state = state_when(browser, "%s in %s: a press" % (browser.name, languages), lambda s: s["steps"] >= 2)
+            if state["line"] != lines[1][1]:
+                fail("%s in %s: a press shows %r, not %r" % (browser.name, languages, state["line"], lines[1][1]))
+            if shots:
+                browser.shot().save(os.path.join(shots, "window-%s.png" % language))
+            no_console_error(browser, "the page in %s" % languages)
+            browser.quit()
+        print("ok: %s: browsers in Spanish, %sArabic, and Japanese then English play Spanish, Arabic right to "
+              "left and Japanese, each in its face" % (engine_name(name), "" if name == "webkit" else "Swedish then "))
 
         # A window narrower than the game, where the viewport meta is not
         # honoured: the whole window shown scaled down, its dot pressed there.
