@@ -64,9 +64,10 @@ class Reader:
         with open(self.spoken, encoding="utf-8") as f:
             return f.read().splitlines()
 
-    def wait(self, test, what, timeout=15, must=True):
+    def wait(self, test, what, timeout=45, must=True):
         """What Orca has said once test holds of it; else a failure, or None
-        where it need not hold."""
+        where it need not hold. Patient: with two dozen players at once
+        Orca in Firefox once took longer than 15 s to say the game over."""
         deadline = time.time() + timeout
         while time.time() < deadline:
             said = self.said()
