@@ -110,12 +110,15 @@
 
     function end() {
         worker.terminate();
-        windowBox.hidden = true;
+        // The focus goes straight from the window (the box gives it back to
+        // the close button) to the new game, and only then does the window
+        // go: hidden first, it would drop the focus on the page itself.
         over.hidden = false;
-        // Once the game over has been laid out: Firefox tells a reader of a
-        // focus only on what its accessibility tree already holds, and a
-        // loaded machine may not have built it within this task.
-        requestAnimationFrame(() => requestAnimationFrame(() => $("again").focus({ preventScroll: true })));
+        $("again").focus({ preventScroll: true });
+        requestAnimationFrame(() => {
+            if (!over.hidden)
+                windowBox.hidden = true;
+        });
     }
 
     dot.addEventListener("click", press);

@@ -39,8 +39,11 @@ def box_client(image):
     # The inside ends at its last mostly grey row: below it, the light edges
     # of the game's own line, which differs from script to script, can read
     # as the same grey.
-    rows = grey[y0:, x0:x1].mean(axis=1) >= 0.5
-    return x0, y0, x1, y0 + int(numpy.nonzero(rows)[0].max()) + 1
+    rows = numpy.nonzero(grey[y0:, x0:x1].mean(axis=1) >= 0.5)[0]
+    # A few stray grey pixels and no mostly grey row: no box drawn (yet).
+    if not len(rows):
+        return None
+    return x0, y0, x1, y0 + int(rows.max()) + 1
 
 
 def read_back(what, image, box, expected, language="chi_tra", light_on_dark=False, again=None, settle=0):

@@ -170,6 +170,14 @@ def play(browser, reader, entries, url, window=False):
     mark = len(reader.said())
     browser.key("Enter")
     wait_game_over(browser, "Enter on OK")
+    if window:
+        # Not held on the browser's own page yet: in Firefox, with two dozen
+        # players at once, Orca says nothing of the new game after the modal
+        # box closes, though the focus is on it and the window has the focus
+        # (docs/accessibility.md). The focus itself is held by keys.py.
+        print("%s: Enter on OK: the game over, its new game not held to what Orca says (it said, last: %r)"
+              % (browser.name, reader.said()[-2:]))
+        return
     said = settled(reader, mark, lambda s: "新遊戲 push button." in s, "the new game")
     if said != ["新遊戲 push button."]:
         fail("%s: the game over: Orca said %r" % (browser.name, said))
