@@ -29,7 +29,8 @@ struct Game
     DotPlace place;
 };
 
-Game *game = nullptr;
+// The one game the worker plays: a new one for each script played.
+Game game;
 
 // The refusal's kinds as the page's strings name them, in ScriptProblem's order.
 const char *const problemNames[] = {
@@ -49,12 +50,6 @@ EM_JS(void, answerRefusal, (const char *kind, double line, double column, int en
                       message: UTF8ToString(message) };
 });
 
-void newGame()
-{
-    delete game;
-    game = new Game;
-}
-
 } // namespace
 
 extern "C" {
@@ -65,8 +60,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void quibbet_play_built_in(const char *language)
 {
     QLocale::setDefault(QLocale(QString::fromUtf8(language)));
-    newGame();
-    game->source.load(QStringLiteral(":/data.xml"));
+    game = Game();
+    game.source.load(QStringLiteral(":/data.xml"));
 }
 
 // A player's own script, size bytes at bytes (a link's, as the page decoded
@@ -84,8 +79,8 @@ EMSCRIPTEN_KEEPALIVE int quibbet_play_own(const char *bytes, int size)
                       problem.detail.toUtf8().constData(), problem.message().toUtf8().constData());
         return 0;
     }
-    newGame();
-    game->source = source;
+    game = Game();
+    game.source = source;
     return 1;
 }
 
@@ -94,18 +89,16 @@ EMSCRIPTEN_KEEPALIVE int quibbet_play_own(const char *bytes, int size)
 // comes with it.
 EMSCRIPTEN_KEEPALIVE void quibbet_step()
 {
-    if (!game)
-        newGame();
-    const DotInfo entry = game->source.next();
-    const QRectF box = game->place.next(entry.dotType);
+    const DotInfo entry = game.source.next();
+    const QRectF box = game.place.next(entry.dotType);
     answerStep(entry.dotType, entry.text.toUtf8().constData(), box.x(), box.y(), box.width(), box.height(),
-               game->source.isRepeated());
+               game.source.isRepeated());
 }
 
 // Whether closing the window now wins: the script has started over.
 EMSCRIPTEN_KEEPALIVE int quibbet_close_wins()
 {
-    return game && game->source.isRepeated();
+    return game.source.isRepeated();
 }
 
 // How long after elapsed milliseconds of play a press is taken.
